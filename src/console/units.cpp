@@ -1,0 +1,191 @@
+#include "console/units.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+struct Unit {
+  std::string name;
+  std::istream* in = nullptr;
+  std::ostream* out = nullptr;
+  std::unique_ptr<std::fstream> file;
+  std::unique_ptr<std::istringstream> text_in;
+  std::unique_ptr<std::ostringstream> capture;
+};
+
+struct UnitTable {
+  std::map<int, Unit> units;
+  UnitTable() { reset(); }
+  void reset() {
+    units.clear();
+    units[5] = Unit{"stdin", &std::cin, nullptr, nullptr, nullptr, nullptr};
+    units[6] = Unit{"stdout", nullptr, &std::cout, nullptr, nullptr, nullptr};
+  }
+};
+
+UnitTable& table() {
+  static UnitTable t;
+  return t;
+}
+
+Unit* find(int unit) {
+  auto it = table().units.find(unit);
+  return it == table().units.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+bool parse_file_status(const std::string& word, FileStatus& status) {
+  std::string w;
+  for (char c : word)
+    if (c != ' ') w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (w == "old") status = FileStatus::Old;
+  else if (w == "new") status = FileStatus::New;
+  else if (w == "unknown") status = FileStatus::Unknown;
+  else return false;
+  return true;
+}
+
+bool parse_file_action(const std::string& word, FileAction& action) {
+  std::string w;
+  for (char c : word)
+    if (c != ' ') w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (w == "read") action = FileAction::Read;
+  else if (w == "write") action = FileAction::Write;
+  else if (w == "readwrite") action = FileAction::ReadWrite;
+  else return false;
+  return true;
+}
+
+int unit_open(int unit, const std::string& path, FileStatus status, FileAction action) {
+  unit_close(unit);
+  std::error_code ec;
+  bool exists = std::filesystem::exists(path, ec);
+  if (path.empty() || std::filesystem::is_directory(path, ec)) return IOSTAT_ERROR;
+  if (status == FileStatus::Old && !exists) return IOSTAT_ERROR;
+  if (status == FileStatus::New && exists) return IOSTAT_ERROR;
+  std::ios::openmode mode{};
+  switch (action) {
+    case FileAction::Read:
+      if (!exists) return IOSTAT_ERROR;
+      mode = std::ios::in;
+      break;
+    case FileAction::Write:
+      mode = std::ios::out | std::ios::trunc;
+      break;
+    case FileAction::ReadWrite:
+      mode = exists ? (std::ios::in | std::ios::out) : (std::ios::in | std::ios::out | std::ios::trunc);
+      break;
+  }
+  auto file = std::make_unique<std::fstream>(path, mode | std::ios::binary);
+  if (!file->is_open()) return IOSTAT_ERROR;
+  Unit u;
+  u.name = path;
+  if (action != FileAction::Write) u.in = file.get();
+  if (action != FileAction::Read) u.out = file.get();
+  u.file = std::move(file);
+  table().units[unit] = std::move(u);
+  return IOSTAT_OK;
+}
+
+void unit_close(int unit) {
+  Unit* u = find(unit);
+  if (!u) return;
+  if (u->out) u->out->flush();
+  if (unit == 5 || unit == 6) {
+    // The console stays connected; a closed binding falls back to it.
+    Unit console = unit == 5 ? Unit{"stdin", &std::cin, nullptr, nullptr, nullptr, nullptr}
+                             : Unit{"stdout", nullptr, &std::cout, nullptr, nullptr, nullptr};
+    table().units[unit] = std::move(console);
+    return;
+  }
+  table().units.erase(unit);
+}
+
+bool unit_connected(int unit) { return find(unit) != nullptr; }
+
+std::string unit_name(int unit) {
+  Unit* u = find(unit);
+  return u ? u->name : std::string();
+}
+
+int unit_read_line(int unit, std::string& line) {
+  Unit* u = find(unit);
+  if (!u || !u->in) return IOSTAT_ERROR;
+  if (unit != 6) {
+    auto it = table().units.find(6);
+    if (it != table().units.end() && it->second.out) it->second.out->flush();
+  }
+  if (!std::getline(*u->in, line)) {
+    if (u->in->bad()) return IOSTAT_ERROR;
+    return IOSTAT_END;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return IOSTAT_OK;
+}
+
+int unit_write_line(int unit, const std::string& line) {
+  Unit* u = find(unit);
+  if (!u || !u->out) return IOSTAT_ERROR;
+  *u->out << line << '\n';
+  return u->out->good() ? IOSTAT_OK : IOSTAT_ERROR;
+}
+
+int unit_rewind(int unit) {
+  Unit* u = find(unit);
+  if (!u) return IOSTAT_ERROR;
+  if (u->out) u->out->flush();
+  if (u->in) {
+    u->in->clear();
+    u->in->seekg(0);
+  }
+  if (u->file) {
+    u->file->clear();
+    u->file->seekp(0);
+  }
+  return IOSTAT_OK;
+}
+
+void units_reset() {
+  if (Unit* out = find(6); out && out->out) out->out->flush();
+  table().reset();
+}
+
+void unit_bind_text_input(int unit, const std::string& text) {
+  Unit u;
+  u.name = "text";
+  u.text_in = std::make_unique<std::istringstream>(text);
+  u.in = u.text_in.get();
+  table().units[unit] = std::move(u);
+}
+
+void unit_bind_capture(int unit) {
+  Unit u;
+  u.name = "capture";
+  u.capture = std::make_unique<std::ostringstream>();
+  u.out = u.capture.get();
+  table().units[unit] = std::move(u);
+}
+
+std::string unit_captured(int unit) {
+  Unit* u = find(unit);
+  return u && u->capture ? u->capture->str() : std::string();
+}
+
+void unit_clear_capture(int unit) {
+  Unit* u = find(unit);
+  if (u && u->capture) u->capture->str("");
+}
+
+void units_close_all() {
+  std::vector<int> open;
+  for (auto& [n, u] : table().units)
+    if (n != 5 && n != 6) open.push_back(n);
+  for (int n : open) unit_close(n);
+  if (Unit* out = find(6); out && out->out) out->out->flush();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The unit table: every line the program reads or writes goes through a
+// numbered unit. Units 5 and 6 are the console (standard input and output);
+// other numbers are files opened by name. Tests bind units to in-memory text.
+#include <string>
+
+// I/O status of a unit operation, as iostat: 0 success, negative end of
+// input, positive an error.
+constexpr int IOSTAT_OK = 0;
+constexpr int IOSTAT_END = -1;
+constexpr int IOSTAT_ERROR = 1;
+
+enum class FileStatus { Old, New, Unknown };
+enum class FileAction { Read, Write, ReadWrite };
+
+// Connects a file to a unit. Old: the file must exist; New: it must not;
+// Unknown: either. Write without Read truncates the file. A unit already
+// connected is closed first. Returns an iostat.
+int unit_open(int unit, const std::string& path, FileStatus status, FileAction action);
+// Parses the status and action words of the dialogue ("old", "new",
+// "unknown"; "read", "write", "readwrite"); an unknown word gives false.
+bool parse_file_status(const std::string& word, FileStatus& status);
+bool parse_file_action(const std::string& word, FileAction& action);
+
+void unit_close(int unit);
+bool unit_connected(int unit);
+// The name a unit is connected to ("" when not connected, "stdin"/"stdout"
+// for the console).
+std::string unit_name(int unit);
+
+// Reads one line (without its line feed and one trailing carriage return).
+int unit_read_line(int unit, std::string& line);
+// Writes one line (a line feed is added).
+int unit_write_line(int unit, const std::string& line);
+// Back to the first line of a file or of bound text.
+int unit_rewind(int unit);
+
+// --- Binding, for the driver and for tests ---------------------------------
+// Restores the start-up table: 5 and 6 on the process console, nothing else.
+void units_reset();
+// Unit reads the given text (lines separated by '\n').
+void unit_bind_text_input(int unit, const std::string& text);
+// Unit writes into a buffer that unit_captured returns.
+void unit_bind_capture(int unit);
+std::string unit_captured(int unit);
+// Empties the capture buffer of a unit.
+void unit_clear_capture(int unit);
+// Closes every unit but the console, writing out what they hold.
+void units_close_all();

@@ -1,0 +1,6 @@
+#include "console/units.h"
+
+int main() {
+  units_reset();
+  return 0;
+}
