@@ -1,0 +1,88 @@
+#include "console/frames.h"
+
+#include "console/format.h"
+#include "console/iocom.h"
+#include "console/textlen.h"
+#include "console/units.h"
+
+namespace {
+
+std::string rule(char c) { return " " + std::string(50, c); }
+
+// The routine name in 13 columns: right-justified when shorter, its first 13
+// characters when longer.
+std::string name_field(const std::string& name) {
+  if (name.size() >= 13) return name.substr(0, 13);
+  return std::string(13 - name.size(), ' ') + name;
+}
+
+// "v" and the trimmed version, right-justified in 5 columns or cut to 5.
+std::string version_field(const std::string& version) {
+  std::string v = "v" + trimmed(version);
+  if (v.size() >= 5) return v.substr(0, 5);
+  return std::string(5 - v.size(), ' ') + v;
+}
+
+std::string date_field(const std::string& date) {
+  if (date.size() >= 10) return date.substr(0, 10);
+  return std::string(10 - date.size(), ' ') + date;
+}
+
+void menuhead(const std::string& heading, const std::string& version, const std::string& date) {
+  int out = iocom.iustdout;
+  unit_write_line(out, rule('@'));
+  unit_write_line(out, " " + padded(heading, 33) + " " + version_field(version) + " " + date_field(date));
+  unit_write_line(out, " @" + std::string(49, '='));
+}
+
+void frame_tail(char c) {
+  if (iocom.lpause) frame_pause();
+  unit_write_line(iocom.iuerrout, rule(c));
+}
+
+}  // namespace
+
+void frame_pause() {
+  for (;;) {
+    unit_write_line(iocom.iuerrout, iocom.lcmdfopen ? " ===> HIT RETURN TO RESUME COMMANDS"
+                                                    : " ===> HIT RETURN TO CONTINUE");
+    std::string answer;
+    if (unit_read_line(iocom.iuerrin, answer) <= IOSTAT_OK) return;
+  }
+}
+
+void errorhead(const std::string& name, const std::string&, const std::string&) {
+  int out = iocom.iuerrout;
+  std::string framed = " ***" + std::string(44, ' ') + "***";
+  unit_write_line(out, rule('*'));
+  unit_write_line(out, rule('*'));
+  unit_write_line(out, framed);
+  unit_write_line(out, " ***" + std::string(10, ' ') + "subroutine " + name_field(name) + std::string(10, ' ') + "***");
+  unit_write_line(out, framed);
+  unit_write_line(out, " ***" + std::string(19, ' ') + "ERROR " + std::string(19, ' ') + "***");
+  unit_write_line(out, framed);
+  unit_write_line(out, rule('*'));
+  unit_write_line(out, rule('*'));
+}
+
+void warninghead(const std::string& name, const std::string&, const std::string&) {
+  int out = iocom.iuerrout;
+  unit_write_line(out, rule('/'));
+  unit_write_line(out, " ///" + std::string(10, ' ') + "subroutine " + name_field(name) + std::string(10, ' ') + "///");
+  unit_write_line(out, " ///" + std::string(18, ' ') + "WARNING " + std::string(18, ' ') + "///");
+  unit_write_line(out, rule('/'));
+}
+
+void errortail00() { frame_tail('*'); }
+
+void warningtail00() { frame_tail('/'); }
+
+void mainmenuhead(const std::string& name, const std::string& version, const std::string& date) {
+  menuhead("@ main program " + name, version, date);
+}
+
+void submenuhead(const std::string& name, const std::string& version, const std::string& date) {
+  menuhead("@ subroutine " + name, version, date);
+}
+
+void menutail() { unit_write_line(iocom.iustdout, rule('@')); }

@@ -1,0 +1,19 @@
+#pragma once
+// Ending the run from inside a dialogue. The routine that decides to stop
+// throws RunStop; the main program catches it, closes the open files with
+// what they hold and exits with the status.
+constexpr int EXIT_QUIT = 0;         // QUIT or FAST QUIT
+constexpr int EXIT_STOPPED = 1;      // stopped after an error
+constexpr int EXIT_INPUT_ENDED = 3;  // the keyboard input ended
+
+struct RunStop {
+  int status;
+  // True when the run ends as FAST QUIT does: the open plot file is closed
+  // with its trailer and the end trailer is written before exiting.
+  bool fast_quit;
+};
+
+// Stops the run after an error: no stop message, no end trailer.
+[[noreturn]] void stop_run();
+// The keyboard input ended where an answer was needed.
+[[noreturn]] void keyboard_input_ended();
