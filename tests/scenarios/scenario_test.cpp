@@ -1,0 +1,161 @@
+// Runs the vorandel binary on scripted console input and checks the
+// transcript, the exit status and the files the run leaves behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kScenarioDir = fs::path(VORANDEL_TEST_DATA) / "scenarios";
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct RunResult {
+  int status = -1;
+  bool timed_out = false;
+  std::string transcript;
+};
+
+// Runs the binary in dir with input on standard input; kills it after the
+// time limit.
+RunResult run_binary(const fs::path& dir, const fs::path& input) {
+  RunResult r;
+  fs::path out = dir / ".transcript";
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    FILE* in = freopen(input.c_str(), "r", stdin);
+    FILE* o = freopen(out.c_str(), "w", stdout);
+    if (!in || !o) _exit(127);
+    dup2(fileno(stdout), fileno(stderr));
+    execl(VORANDEL_BINARY, VORANDEL_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  auto start = std::chrono::steady_clock::now();
+  int wstatus = 0;
+  for (;;) {
+    pid_t done = waitpid(pid, &wstatus, WNOHANG);
+    if (done == pid) break;
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &wstatus, 0);
+      r.timed_out = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  r.transcript = read_file(out);
+  return r;
+}
+
+bool renders_in_ghostscript(const fs::path& file, std::string& log) {
+  std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage '" + file.string() + "' 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return false;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) log += buf;
+  int rc = pclose(p);
+  return rc == 0 && log.find("Error") == std::string::npos;
+}
+
+class Scenario : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Scenario, Runs) {
+  const std::string name = GetParam();
+  auto expect = split_lines(read_file(kScenarioDir / (name + ".expect")));
+  fs::path dir = fs::temp_directory_path() / ("vorandel-scenario-" + name + "-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+
+  int want_status = 0;
+  for (const auto& line : expect) {
+    if (line.rfind("fixture ", 0) == 0) {
+      std::string f = line.substr(8);
+      fs::copy(kScenarioDir / "fixtures" / f, dir / fs::path(f).filename(), fs::copy_options::recursive);
+    } else if (line.rfind("status ", 0) == 0) {
+      want_status = std::stoi(line.substr(7));
+    }
+  }
+
+  RunResult r = run_binary(dir, kScenarioDir / (name + ".in"));
+  ASSERT_FALSE(r.timed_out) << "the run did not end in time";
+  EXPECT_EQ(r.status, want_status);
+  auto transcript = split_lines(r.transcript);
+
+  std::size_t next = 0;
+  for (const auto& line : expect) {
+    if (line.size() < 2) continue;
+    std::string arg = line.size() > 2 ? line.substr(2) : "";
+    char kind = line[0];
+    if ((kind == '=' || kind == '~') && line[1] == ' ') {
+      bool found = false;
+      for (; next < transcript.size(); ++next) {
+        if (kind == '=' ? transcript[next] == arg : transcript[next].find(arg) != std::string::npos) {
+          found = true;
+          ++next;
+          break;
+        }
+      }
+      if (!found) {
+        ADD_FAILURE() << "expected, in order: '" << arg << "'\n--- transcript ---\n" << r.transcript;
+        break;
+      }
+    } else if (kind == '!' && line[1] == ' ') {
+      EXPECT_EQ(r.transcript.find(arg), std::string::npos) << "unexpected: '" << arg << "'";
+    } else if (line.rfind("file ", 0) == 0) {
+      EXPECT_TRUE(fs::exists(dir / line.substr(5))) << line;
+    } else if (line.rfind("nofile ", 0) == 0) {
+      EXPECT_FALSE(fs::exists(dir / line.substr(7))) << line;
+    } else if (line.rfind("ps ", 0) == 0) {
+      fs::path ps = dir / line.substr(3);
+      ASSERT_TRUE(fs::exists(ps)) << line;
+      std::string log;
+      EXPECT_TRUE(renders_in_ghostscript(ps, log)) << line << "\n" << log;
+    }
+  }
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+std::vector<std::string> scenario_names() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(kScenarioDir))
+    if (entry.path().extension() == ".expect") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Console, Scenario, ::testing::ValuesIn(scenario_names()),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Scenario);
+
+}  // namespace
