@@ -19,6 +19,7 @@ std::string name_field(const std::string& name) {
 // "v" and the trimmed version, right-justified in 5 columns or cut to 5.
 std::string version_field(const std::string& version) {
   std::string v = "v" + trimmed(version);
+  if (v.back() == ' ') v.pop_back();  // an all-blank version shows as "v" alone
   if (v.size() >= 5) return v.substr(0, 5);
   return std::string(5 - v.size(), ' ') + v;
 }
