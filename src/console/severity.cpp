@@ -1,31 +1,20 @@
 #include "console/severity.h"
 
+#include "console/answer_input.h"
 #include "console/frames.h"
 #include "console/iocom.h"
 #include "console/stop.h"
 #include "console/textlen.h"
 #include "console/units.h"
+#include "console/yes_no.h"
 #include "runinfo/endpictures.h"
 
 namespace {
 
 const RoutineId kInlogicdef2{"inlogicdef2", " 1.0", "08-03-2000"};
 
-const char* const kHelpRows[] = {
-    "   To         type           ", "-----------------------------", "get help      h or H         ",
-    "answer Yes    y or Y or 1    ", "answer No     n or N or 0    ", "use default   Carriage Return",
-};
-
-const char* word(bool l) { return l ? "Yes" : "No "; }
-
 void write_lines(int unit, std::initializer_list<const char*> lines) {
   for (const char* line : lines) unit_write_line(unit, line);
-}
-
-void help_table(int iuout) {
-  submenuhead(kInlogicdef2);
-  for (const char* row : kHelpRows) unit_write_line(iuout, std::string(" ") + row);
-  menutail();
 }
 
 const char* const kAuthorLines[] = {
@@ -43,32 +32,24 @@ void inlogicdef2(bool& l, const std::string& prompt, bool ldef, int iuin, int iu
     unit_write_line(iuout, " " + trimmed(prompt) + " ?");
     unit_write_line(iuout, " Enter (0/1)(n/y)(N/Y)");
     unit_write_line(iuout, " or return for default value or h for help");
-    unit_write_line(iuout, std::string(" Default = ") + word(ldef));
+    unit_write_line(iuout, std::string(" Default = ") + yes_no_word(ldef));
     std::string line;
-    int ios = unit_read_line(iuin, line);
-    if (ios == IOSTAT_END) keyboard_input_ended();
-    if (ios != IOSTAT_OK) {
-      errorhead(kInlogicdef2);
-      unit_write_line(iuout, " could not read answer to " + prompt);
-      unit_write_line(iuout, " ==> WILL ASK QUESTION AGAIN");
-      errortail00();
-      continue;
-    }
+    if (!read_answer_line(iuin, line, kInlogicdef2)) continue;
     char c = line.empty() ? ' ' : line[0];
-    switch (c) {
-      case 'y': case 'Y': case '1': l = true; break;
-      case 'n': case 'N': case '0': l = false; break;
-      case '\n': case '\r': case ' ': l = ldef; break;
-      case 'h': case 'H': help_table(iuout); continue;
-      default:
+    switch (yes_no_answer(c)) {
+      case YesNoAnswer::Yes: l = true; break;
+      case YesNoAnswer::No: l = false; break;
+      case YesNoAnswer::Default: l = ldef; break;
+      case YesNoAnswer::Help: yes_no_help(kInlogicdef2, iuout); continue;
+      case YesNoAnswer::Incorrect:
         errorhead(kInlogicdef2);
         unit_write_line(iuout, std::string(" incorrect answer: ") + c);
         unit_write_line(iuout, " ==> WILL ASK QUESTION AGAIN");
         errortail00();
-        help_table(iuout);
+        yes_no_help(kInlogicdef2, iuout);
         continue;
     }
-    unit_write_line(iuout, std::string(" New value =  ") + word(l));
+    unit_write_line(iuout, std::string(" New value =  ") + yes_no_word(l));
     unit_write_line(iuout, " " + std::string(42, '.'));
     return;
   }

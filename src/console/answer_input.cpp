@@ -1,0 +1,20 @@
+#include "console/answer_input.h"
+
+#include "console/command_files.h"
+#include "console/iocom.h"
+#include "console/stop.h"
+#include "console/units.h"
+
+bool read_answer_line(int unit, std::string& line, const RoutineId& asker) {
+  if (unit_read_line(unit, line) == IOSTAT_OK) return true;
+  if (iocom.lcmdfopen && unit == iocom.iustdin && unit == iocom.iucmdfile) {
+    warninghead(asker);
+    unit_write_line(iocom.iustdout, " COMMAND FILE ENDED BEFORE IT WAS CLOSED");
+    unit_write_line(iocom.iustdout, " ==> CONTINUING FROM KEYBOARD");
+    warningtail00();
+    std::string path = unit_name(unit);
+    endaltsi2(path.substr(path.find_last_of('/') + 1), 0);
+    return false;
+  }
+  keyboard_input_ended();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The one place where the dialogue reads an answer line. Every prompt and
+// every keyboard question goes through it, so the end of the input is
+// handled alike everywhere and never makes a question loop.
+#include <string>
+
+#include "console/frames.h"
+
+// Reads the next answer line for the asking routine from the unit and
+// returns true. When the unit is the running command file and it has no
+// line left, the command file is ended as if the user had chosen to
+// continue at the keyboard (a warning frame, then endaltsi2) and false is
+// returned: the caller asks its question again, now at the keyboard. When
+// any other unit (the keyboard) can give no line, the run ends with the
+// status of an ended keyboard input.
+bool read_answer_line(int unit, std::string& line, const RoutineId& asker);
