@@ -43,13 +43,13 @@ void frame_tail(char c) {
 
 }  // namespace
 
+// A keyboard that has ended or fails to read counts as Return: a read error
+// on the console does not go away by asking again.
 void frame_pause() {
-  for (;;) {
-    unit_write_line(iocom.iuerrout, iocom.lcmdfopen ? " ===> HIT RETURN TO RESUME COMMANDS"
-                                                    : " ===> HIT RETURN TO CONTINUE");
-    std::string answer;
-    if (unit_read_line(iocom.iuerrin, answer) <= IOSTAT_OK) return;
-  }
+  unit_write_line(iocom.iuerrout, iocom.lcmdfopen ? " ===> HIT RETURN TO RESUME COMMANDS"
+                                                  : " ===> HIT RETURN TO CONTINUE");
+  std::string answer;
+  unit_read_line(iocom.iuerrin, answer);
 }
 
 void errorhead(const std::string& name, const std::string&, const std::string&) {
