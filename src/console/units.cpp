@@ -41,10 +41,18 @@ Unit* find(int unit) {
 
 }  // namespace
 
-bool parse_file_status(const std::string& word, FileStatus& status) {
+namespace {
+// The dialogue's open words, without blanks and in lower case.
+std::string open_word(const std::string& word) {
   std::string w;
   for (char c : word)
     if (c != ' ') w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return w;
+}
+}  // namespace
+
+bool parse_file_status(const std::string& word, FileStatus& status) {
+  std::string w = open_word(word);
   if (w == "old") status = FileStatus::Old;
   else if (w == "new") status = FileStatus::New;
   else if (w == "unknown") status = FileStatus::Unknown;
@@ -53,9 +61,7 @@ bool parse_file_status(const std::string& word, FileStatus& status) {
 }
 
 bool parse_file_action(const std::string& word, FileAction& action) {
-  std::string w;
-  for (char c : word)
-    if (c != ' ') w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string w = open_word(word);
   if (w == "read") action = FileAction::Read;
   else if (w == "write") action = FileAction::Write;
   else if (w == "readwrite") action = FileAction::ReadWrite;

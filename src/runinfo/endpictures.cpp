@@ -1,5 +1,6 @@
 #include "runinfo/endpictures.h"
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -15,6 +16,27 @@ void write_picture(int indent, std::span<const char* const> rows) {
   for (const char* row : rows) write_fmt(out, "(" + std::to_string(indent) + "x,a)", {row});
   write_fmt(out, "(1x,a)", {" "});
 }
+
+const std::array<const char*, 18> kHappyRows = {
+      "            &&&&&&&&&&&&            ",
+      "        &&                &&        ",
+      "     &&                      &&     ",
+      "   &&                          &&   ",
+      "  &&                            &&  ",
+      " &&                              && ",
+      " &        &&&          &&&        & ",
+      "&&        &&&          &&&        &&",
+      "&&                                &&",
+      "&&                                &&",
+      "&&                                &&",
+      " &     &&                  &&     & ",
+      " &&      &&&            &&&      && ",
+      "  &&        &&&&&&&&&&&&        &&  ",
+      "   &&                          &&   ",
+      "     &&                      &&     ",
+      "        &&                &&        ",
+      "            &&&&&&&&&&&&            ",
+};
 
 }  // namespace
 
@@ -59,29 +81,7 @@ void graben() {
   write_picture(6, rows);
 }
 
-void happyface() {
-  static const char* const rows[] = {
-      "            &&&&&&&&&&&&            ",
-      "        &&                &&        ",
-      "     &&                      &&     ",
-      "   &&                          &&   ",
-      "  &&                            &&  ",
-      " &&                              && ",
-      " &        &&&          &&&        & ",
-      "&&        &&&          &&&        &&",
-      "&&                                &&",
-      "&&                                &&",
-      "&&                                &&",
-      " &     &&                  &&     & ",
-      " &&      &&&            &&&      && ",
-      "  &&        &&&&&&&&&&&&        &&  ",
-      "   &&                          &&   ",
-      "     &&                      &&     ",
-      "        &&                &&        ",
-      "            &&&&&&&&&&&&            ",
-  };
-  write_picture(8, rows);
-}
+void happyface() { write_picture(8, kHappyRows); }
 
 void horst() {
   static const char* const rows[] = {
@@ -108,27 +108,11 @@ void sator() {
   write_picture(21, rows);
 }
 
+// The happy face with the mouth turned down (rows 12 and 14).
 void sorryface() {
-  static const char* const rows[] = {
-      "            &&&&&&&&&&&&            ",
-      "        &&                &&        ",
-      "     &&                      &&     ",
-      "   &&                          &&   ",
-      "  &&                            &&  ",
-      " &&                              && ",
-      " &        &&&          &&&        & ",
-      "&&        &&&          &&&        &&",
-      "&&                                &&",
-      "&&                                &&",
-      "&&                                &&",
-      " &          &&&&&&&&&&&&          & ",
-      " &&      &&&            &&&      && ",
-      "  &&   &&                  &&   &&  ",
-      "   &&                          &&   ",
-      "     &&                      &&     ",
-      "        &&                &&        ",
-      "            &&&&&&&&&&&&            ",
-  };
+  std::array<const char*, 18> rows = kHappyRows;
+  rows[11] = " &          &&&&&&&&&&&&          & ";
+  rows[13] = "  &&   &&                  &&   &&  ";
   write_picture(8, rows);
 }
 
