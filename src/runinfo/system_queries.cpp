@@ -135,17 +135,18 @@ void hardinfo_from(const std::string& cpuinfo_path, std::string& processor) {
   assign(processor, processor_text(brand));
 }
 
+// The system as "name_version" (debian_12), like the product name and
+// version the original query gave; the kernel's own name and release when
+// the release file names nothing.
 void osversion_from(const std::string& release_path, std::string& system) {
   std::map<std::string, std::string> table;
   bool opened = read_keyed_file(release_path, '=', table);
-  if (table.contains("PRETTY_NAME")) {
-    assign(system, unquoted(table["PRETTY_NAME"]));
-  } else if (table.contains("NAME")) {
-    std::string text = unquoted(table["NAME"]);
-    if (table.contains("VERSION")) text += " " + unquoted(table["VERSION"]);
-    assign(system, text);
+  std::string name = table.contains("ID") ? unquoted(table["ID"]) : table.contains("NAME") ? unquoted(table["NAME"]) : "";
+  if (!name.empty()) {
+    if (table.contains("VERSION_ID")) name += "_" + unquoted(table["VERSION_ID"]);
+    assign(system, name);
   } else if (utsname u{}; uname(&u) == 0) {
-    assign(system, std::string(u.sysname) + " " + u.release);
+    assign(system, std::string(u.sysname) + "_" + u.release);
   } else {
     report_no_answer(kSystemReport, release_path, opened);
     assign(system, kSystemReport.fallback);

@@ -94,10 +94,10 @@ TEST_F(SystemQueriesTest, SystemFromTheReleaseFile) {
     std::string contents, text;
   };
   const Case cases[] = {
-      {"NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian 12\"\nVERSION=\"12 (bookworm)\"\n", "Debian 12    "},
-      {"NAME=Alpine\nVERSION=3.19\n", "Alpine 3.19  "},
-      {"NAME='Arch'\n", "Arch         "},
-      {"PRETTY_NAME=\"Ubuntu 22.04.4 LTS\"\n", "Ubuntu 22.04."},  // cut by the caller's text
+      {"NAME=\"Debian GNU/Linux\"\nID=debian\nVERSION_ID=\"12\"\nVERSION=\"12 (bookworm)\"\n", "debian_12    "},
+      {"NAME=Alpine\nVERSION_ID=3.19.1\n", "Alpine_3.19.1"},
+      {"NAME='Arch'\nID=arch\n", "arch         "},
+      {"ID=ubuntu\nVERSION_ID=\"22.04.4 LTS\"\n", "ubuntu_22.04."},  // cut by the caller's text
   };
   for (const Case& c : cases) {
     std::string system(13, ' ');
