@@ -16,10 +16,6 @@ const RoutineId kEndaltsi2{"endaltsi2  ", " 4.0", "2024-06-05"};
 
 constexpr int kCommandFileUnit = 15;
 
-void write_lines(int unit, std::initializer_list<const char*> lines) {
-  for (const char* line : lines) unit_write_line(unit, line);
-}
-
 void command_file_menu() {
   const std::string rule = " " + std::string(43, '-');
   int out = iocom.iustdout;
@@ -27,8 +23,8 @@ void command_file_menu() {
   unit_write_line(out, rule);
   unit_write_line(out, " ALTERNATE STANDARD INPUT");
   unit_write_line(out, rule);
-  write_lines(out, {" START COMMAND FILE ..................5001", " EXIT COMMAND FILE AND CONTINUE.......5002",
-                    " EXIT COMMAND FILE AND QUIT ..........5003", " EXIT THIS SUBROUTINE ..................99"});
+  unit_write_lines(out, {" START COMMAND FILE ..................5001", " EXIT COMMAND FILE AND CONTINUE.......5002",
+                         " EXIT COMMAND FILE AND QUIT ..........5003", " EXIT THIS SUBROUTINE ..................99"});
   menutail();
 }
 }  // namespace
@@ -64,7 +60,7 @@ void beginaltsi2(std::string& fname, int mode) {
   iocom.icmdfindex = 0;
   if (iocom.lcmdfopen) {
     warninghead(kBeginaltsi2);
-    write_lines(out, {" COMMAND FILE ALREADY OPEN", " ==> NO ACTION"});
+    unit_write_lines(out, {" COMMAND FILE ALREADY OPEN", " ==> NO ACTION"});
     warningtail00();
     return;
   }
@@ -84,7 +80,8 @@ void beginaltsi2(std::string& fname, int mode) {
   if (!iocom.LWITO(1)) return;
   unit_write_line(out, " Standard input redirected from");
   unit_write_line(out, "    Command file: " + trimmed(fname));
-  write_lines(out, {" Response to error or warning", "    remains from keyboard", " Level 2 standard output disabled"});
+  unit_write_lines(out,
+                   {" Response to error or warning", "    remains from keyboard", " Level 2 standard output disabled"});
   menutail();
 }
 
@@ -92,7 +89,7 @@ void endaltsi2(const std::string& fname, int /*mode*/) {
   int out = iocom.iustdout;
   if (!iocom.lcmdfopen) {
     warninghead(kEndaltsi2);
-    write_lines(out, {" NO OPEN COMMAND FILE", " ==> NO ACTION"});
+    unit_write_lines(out, {" NO OPEN COMMAND FILE", " ==> NO ACTION"});
     warningtail00();
     return;
   }
@@ -103,5 +100,5 @@ void endaltsi2(const std::string& fname, int /*mode*/) {
   if (!iocom.LWITO(1)) return;
   submenuhead(kEndaltsi2);
   unit_write_line(out, " Command file " + trimmed(fname) + " closed");
-  write_lines(out, {" Standard input redirected from keyboard", " Level 2 standard output enabled"});
+  unit_write_lines(out, {" Standard input redirected from keyboard", " Level 2 standard output enabled"});
 }

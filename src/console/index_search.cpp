@@ -13,10 +13,6 @@ namespace {
 
 const RoutineId kInval2inind{"inval2inind", " 5.1", "2024-02-13"};
 
-void write_lines(int unit, std::initializer_list<const char*> lines) {
-  for (const char* line : lines) unit_write_line(unit, line);
-}
-
 void write_index(int unit, const char* label, int value) { write_fmt(unit, "(1x,a,1x,i6)", {label, value}); }
 
 void write_value(int unit, const char* label, float value) { write_fmt(unit, "(1x,a,1x,f10.3)", {label, value}); }
@@ -24,7 +20,8 @@ void write_value(int unit, const char* label, float value) { write_fmt(unit, "(1
 // The result table: the positions found, the data there and the window.
 void result_table(int unit, int Imin, int Imax, float dmin, float dmax, float rlo, float rhi) {
   const char* const rule = " +-------+------------------+------------+";
-  write_lines(unit, {rule, " |       |  Array Results   |   Search   |", " |       +------------------+------------+"});
+  unit_write_lines(unit,
+                   {rule, " |       |  Array Results   |   Search   |", " |       +------------------+------------+"});
   write_fmt(unit, "(1x,a,7x,a,a,a,a12,a,a12,a)", {"|", "|", "index", "|", "value", "|", "bounds   ", "|"});
   const std::string row = "(1x,a,a7,a,i5,a,f12.3,a,f12.3,a)";
   write_fmt(unit, row, {"|", "Initial", "|", Imin, "|", dmin, "|", rlo, "|"});
@@ -60,7 +57,7 @@ void inval2inind2(int& ierr, int& Imin, int& Imax, float Rmin, float Rmax, int i
   cinvin3(last, 1, ndim, padded("final search index", 30), "inval2inind", 1, ierr_last);
   if (ierr_first != 0 || ierr_last != 0) {
     errorhead(kInval2inind);
-    write_lines(out, {" SEARCH INDEX BOUNDS ARE OUT OF ARRAY BOUNDS", "  => SET SEARCH INDEX RANGE= [1,1]"});
+    unit_write_lines(out, {" SEARCH INDEX BOUNDS ARE OUT OF ARRAY BOUNDS", "  => SET SEARCH INDEX RANGE= [1,1]"});
     Imin = Imax = 1;
     ierr = 1;
     errortail00();
@@ -70,10 +67,10 @@ void inval2inind2(int& ierr, int& Imin, int& Imax, float Rmin, float Rmax, int i
   int i1 = iini, i2 = ifin;
   if (iini > ifin) {
     warninghead(kInval2inind);
-    write_lines(out, {" INCORRECT INDEX SEARCH RANGE", " ARRAY INDEX SEARCH RANGE = [Imin, Imax]"});
+    unit_write_lines(out, {" INCORRECT INDEX SEARCH RANGE", " ARRAY INDEX SEARCH RANGE = [Imin, Imax]"});
     write_index(out, "Imin =", iini);
     write_index(out, "Imax =", ifin);
-    write_lines(out, {"  Imin < Imax is REQUIRED", " => switching Imin, Imax"});
+    unit_write_lines(out, {"  Imin < Imax is REQUIRED", " => switching Imin, Imax"});
     write_index(out, "Imin =", ifin);
     write_index(out, "Imax =", iini);
     warningtail00();
@@ -84,10 +81,10 @@ void inval2inind2(int& ierr, int& Imin, int& Imax, float Rmin, float Rmax, int i
   float rlo = Rmin, rhi = Rmax;
   if (Rmin > Rmax) {
     errorhead(kInval2inind);
-    write_lines(out, {" INCORRECT VALUE SEARCH RANGE", " SEARCH INTERVAL = [Rmin, Rmax]"});
+    unit_write_lines(out, {" INCORRECT VALUE SEARCH RANGE", " SEARCH INTERVAL = [Rmin, Rmax]"});
     write_value(out, "Rmin =", Rmin);
     write_value(out, "Rmax =", Rmax);
-    write_lines(out, {"  Rmin < Rmax is REQUIRED", " => switching Rmin < Rmax"});
+    unit_write_lines(out, {"  Rmin < Rmax is REQUIRED", " => switching Rmin < Rmax"});
     errortail00();
     rlo = Rmax;
     rhi = Rmin;
@@ -102,13 +99,13 @@ void inval2inind2(int& ierr, int& Imin, int& Imax, float Rmin, float Rmax, int i
 
   if (at(high) < rlo) {
     warninghead(kInval2inind);
-    write_lines(out, {" ALL DATA < Rmin", " SEARCH INTERVAL = [Rmin, Rmax]", " => selecting largest data only"});
+    unit_write_lines(out, {" ALL DATA < Rmin", " SEARCH INTERVAL = [Rmin, Rmax]", " => selecting largest data only"});
     Imin = Imax = high;
     ierr = 2;
     warningtail00();
   } else if (at(low) > rhi) {
     warninghead(kInval2inind);
-    write_lines(out, {" ALL DATA > Rmax", " SEARCH INTERVAL = [Rmin, Rmax]", " => selecting smallest data only"});
+    unit_write_lines(out, {" ALL DATA > Rmax", " SEARCH INTERVAL = [Rmin, Rmax]", " => selecting smallest data only"});
     Imin = Imax = low;
     ierr = 2;
     warningtail00();

@@ -155,10 +155,11 @@ TEST_F(CommandFilesTest, MissingFileStaysAtTheKeyboard) {
   altsio2(fname, irep, 0);
   EXPECT_EQ(fname, padded("old.cmd", 20));
   expect_keyboard_state(true);
-  EXPECT_TRUE(lines_in_order(lines(), {kBeginHead, " Default = old.cmd", " COULD NOT OPEN alternate standard input FILE",
-                                       " Retry (1) or proceed without retrying (0) ?", " => Proceeding", kStars,
-                                       error_name_line("beginaltsi2"), kStars, " COULD NOT OPEN COMMAND FILE old.cmd",
-                                       " ==> NO ACTION", " ===> HIT RETURN TO CONTINUE", kStars}));
+  EXPECT_TRUE(lines_in_order(
+      lines(), {kBeginHead, " Default = old.cmd", " COULD NOT OPEN alternate standard input FILE",
+                " Retry (1) or proceed without retrying (0) ?", " => Proceeding", kStars,
+                error_name_line("beginaltsi2"), kStars, " COULD NOT OPEN COMMAND FILE old.cmd", " ==> NO ACTION",
+                " ===> HIT RETURN TO CONTINUE", kStars}));
 }
 
 TEST_F(CommandFilesTest, UnknownAnswer) {

@@ -75,9 +75,10 @@ TEST_F(FileOpenTest, Opef1TakesTheOfferedNameAndHandsBackItsBaseName) {
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(fname, padded("cmd.txt", 80));
   EXPECT_EQ(first_line_of(15), "first line");
-  EXPECT_TRUE(lines_in_order(lines(), {kAt, kOpef1Head, " OPENING alternate standard input FILE", kAt, kDots,
-                                       " Enter alternate standard input file name", " or return for default value",
-                                       " Default = " + path("cmd.txt"), " New value = " + padded(path("cmd.txt"), 250)}));
+  EXPECT_TRUE(
+      lines_in_order(lines(), {kAt, kOpef1Head, " OPENING alternate standard input FILE", kAt, kDots,
+                               " Enter alternate standard input file name", " or return for default value",
+                               " Default = " + path("cmd.txt"), " New value = " + padded(path("cmd.txt"), 250)}));
 }
 
 TEST_F(FileOpenTest, Opef1MissingFileRetryDeclinedProceeds) {

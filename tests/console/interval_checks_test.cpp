@@ -46,7 +46,8 @@ TEST_F(IntervalChecksTest, InsideIsSilent) {
   struct RealCase {
     float v, vmin, vmax;
   };
-  for (const RealCase c : {RealCase{0.0f, 0.0f, 100.0f}, RealCase{100.0f, 0.0f, 100.0f}, RealCase{-0.5f, -1.0f, 0.0f}}) {
+  for (const RealCase c :
+       {RealCase{0.0f, 0.0f, 100.0f}, RealCase{100.0f, 0.0f, 100.0f}, RealCase{-0.5f, -1.0f, 0.0f}}) {
     float v = c.v;
     int ierr = -1;
     crevin3(v, c.vmin, c.vmax, "x", "caller", 11, ierr);
@@ -70,8 +71,9 @@ TEST_F(IntervalChecksTest, OutsideIsReportedByGravity) {
   };
   auto error = [](const std::string& routine) {
     const std::string framed = " ***" + std::string(44, ' ') + "***";
-    return std::vector<std::string>{kStars,  kStars, framed, error_name_line(routine), framed,
-                                    " ***" + std::string(19, ' ') + "ERROR " + std::string(19, ' ') + "***", framed, kStars, kStars};
+    const std::string title = " ***" + std::string(19, ' ') + "ERROR " + std::string(19, ' ') + "***";
+    return std::vector<std::string>{kStars, kStars, framed, error_name_line(routine), framed, title, framed,
+                                    kStars, kStars};
   };
   auto frame = [](std::vector<std::string> head, std::initializer_list<std::string> body, const std::string& rule) {
     head.insert(head.end(), body);
