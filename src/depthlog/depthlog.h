@@ -1,0 +1,121 @@
+#pragma once
+// The depth logs: the "Analysis & depth plots" menu and the stages of its
+// command cycle. At each entry the menu finds the larger caliper of every
+// data line (and adds AzCmax to data that lack it); before a plot it brings
+// AzCmax and RBCmax into their display windows, turns the depth window into
+// a row range and computes the per-sample codes of that range; it then
+// frames the log page with its axes and stamps and hands the command to the
+// fixed chain of track routines.
+#include <string>
+#include <vector>
+
+#include "console/farray.h"
+#include "console/frames.h"
+
+// The menu's identity: its frames, its reports and its registration in the
+// run information all show it.
+inline const RoutineId kLogplot2Id{"logplot2   ", "23.0", "2020-11-08"};
+
+// Columns of the per-line codes in IWD1.
+constexpr int kCategoryColumn = 1;  // work column of the category and test flags
+constexpr int kCsizeColumn = 2;     // C-size code
+constexpr int kDcColumn = 3;        // DC flag
+constexpr int kCmaxColumn = 4;      // caliper holding Cmax, 1 or 2
+constexpr int kRbColumn = 5;        // RB flag
+// Work column of RWD1 that holds RBCmax.
+constexpr int kRbcmaxColumn = 13;
+
+// What one call of the menu works with, from its entry to the 99 that ends
+// it; nothing of it outlives the call.
+struct LogCall {
+  bool ltyp = false;        // known type: 100, 110, 200, 210, 300
+  bool lC12 = false;        // caliper type: 100, 110, 200, 210
+  bool lAz = false;         // AzCmax type: 110, 210
+  bool lRB = false;         // RB type: 200, 210
+  FArray<int, 1, 2> JC{};   // data columns of C1 (or CAL) and C2
+  bool update = true;       // the next plot command recomputes the codes
+  int cmd = 0;              // the last answer to "your choice"
+  int i1 = 0, i2 = 0;       // first and last data line of the depth window
+  int n = 0;                // their count
+};
+
+// --- Call state ----------------------------------------------------------------
+
+// A fresh call state for the data type in force: the four type conditions
+// and, for a known type, the caliper columns; update flag true, row range 0.
+LogCall start_log_call();
+// The condition that the type holds AzCmax, evaluated again for the type in
+// force (after the entry has extended it).
+bool type_has_azcmax();
+// A plot command is any number from 100 to 400.
+bool is_plot_command(int cmd);
+
+// --- Larger-caliper derivations at menu entry ----------------------------------
+
+// For a caliper type: the Cmax caliper of every data line, RBCmax for types
+// with RB, and for types 100 and 200 the AzCmax extension with AzCmax of
+// every line; a short report on the console. Other types: nothing.
+void derive_larger_caliper(LogCall& call);
+
+// --- Per-sample codes -------------------------------------------------------------
+
+// The C-size code 10..110 of a line from its smaller and larger caliper, the
+// saturation values of the calipers that hold them, and the reduction and
+// gauge limits l1 = bs + cbsmin, l2 = bs + cbsmax.
+int csize_code(float cmin, float cmax, float satmin, float satmax, float l1, float l2);
+// DC flag: 1 when abs(c1 - c2) is at least cdiff (or not a number), else 0.
+int dc_flag(float c1, float c2, float cdiff);
+// RB flag: 1 when rbcmax, already reduced into [0, 180), lies in [lo, hi].
+int rb_flag(float rbcmax, float lo, float hi);
+// The computing step before a plot: AzCmax into its window, the depth
+// window into the row range, then the C-size code, DC and RB flags of every
+// line of the range, with a report; clears the update flag. False when the
+// depth window gives no row range: the plot is skipped, the flag stays set.
+bool compute_sample_codes(LogCall& call);
+
+// --- Log page -------------------------------------------------------------------------
+
+// The parameter lines of the plot stamp of a command (50 characters each, at
+// most 4): the depth window, then the interval count of the rotation
+// commands, or the borehole parameters of the test and category commands.
+std::vector<std::string> stamp_parameter_lines(const LogCall& call, int nfwd, int ncen);
+
+// --- Track dispatch -------------------------------------------------------------
+
+// The track routines, in the order in which a page draws them.
+enum class Track {
+  Data,             // log_dat_plot3
+  P1az,             // log_p1az_plot
+  Rotation,         // log_rot_plot
+  CsizeCouples,     // log_azcm_11cdcat_plot2
+  EightCategories,  // log_azcm_8hgcat_plot
+  SevenCategories,  // log_azcm_7hgcat_plot
+  CaliperTests,     // log_azcm_tst_plot
+  SelectedData,     // log_azcm_select_plot
+};
+// The routines the command of the call passes through, in calling order.
+std::vector<Track> track_chain(const LogCall& call);
+// Hands the command to each routine of its chain.
+void dispatch_tracks(const LogCall& call, int nfwd, int ncen);
+
+// --- Track routines ---------------------------------------------------------------
+// Each draws the tracks of the commands that are its own over lines i1..i2
+// and nothing for any other number.
+
+// Data tracks and the cross plot.
+void log_dat_plot3(int i1, int i2, bool ltyp, bool lC12, bool lAz, bool lRB, int cmd);
+// Pad-1 azimuth tracks.
+void log_p1az_plot(int i1, int i2, int cmd);
+// Rotation-rate tracks over nfwd forward and ncen centred intervals.
+void log_rot_plot(int i1, int i2, int nfwd, int ncen, int cmd);
+// C-size couple logs (icsize: code column of the C-size code).
+void log_azcm_11cdcat_plot2(int icsize, int i1, int i2, int n, int cmd);
+// Eight-category logs (code columns of the category, C-size code, DC and RB flags).
+void log_azcm_8hgcat_plot(int icat, int icsize, int idc, int irb, int i1, int i2, int n, int cmd);
+// Seven-category logs.
+void log_azcm_7hgcat_plot(int icat, int icsize, int idc, int irb, int i1, int i2, int n, int cmd);
+// Caliper test tracks (JCC: data columns of C1 and C2; lrb: the type has RB).
+void log_azcm_tst_plot(int iflag, int icsize, int idc, int irb, int i1, int i2, int n, const FArray<int, 1, 2>& JCC,
+                       bool lrb, int cmd);
+// AzCmax of the selected-data files.
+void log_azcm_select_plot();

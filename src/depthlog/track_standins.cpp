@@ -1,0 +1,20 @@
+// The track routines whose drawing is still to come. Each stands in the
+// dispatch at its place and draws nothing; a routine leaves this file when
+// its tracks are built.
+#include "depthlog/depthlog.h"
+
+void log_dat_plot3(int, int, bool, bool, bool, bool, int) {}
+
+void log_p1az_plot(int, int, int) {}
+
+void log_rot_plot(int, int, int, int, int) {}
+
+void log_azcm_11cdcat_plot2(int, int, int, int, int) {}
+
+void log_azcm_8hgcat_plot(int, int, int, int, int, int, int, int) {}
+
+void log_azcm_7hgcat_plot(int, int, int, int, int, int, int, int) {}
+
+void log_azcm_tst_plot(int, int, int, int, int, int, int, const FArray<int, 1, 2>&, bool, int) {}
+
+void log_azcm_select_plot() {}

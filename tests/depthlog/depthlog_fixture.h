@@ -1,0 +1,88 @@
+#pragma once
+// The console fixture with a well data set of a chosen type held in memory
+// and the borehole parameters at their defaults.
+#include <string>
+#include <vector>
+
+#include "console/format.h"
+#include "console/textlen.h"
+#include "depthlog/depthlog.h"
+#include "support/console_fixture.h"
+#include "support/transcript.h"
+#include "well/welldat.h"
+#include "well/wellpara.h"
+
+// One data line, values in the variable order of the type.
+using DataLine = std::vector<float>;
+
+class DepthlogTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    welldat_clear();
+    wellpara_reset();
+  }
+  void TearDown() override {
+    welldat_clear();
+    wellpara_reset();
+    ConsoleTest::TearDown();
+  }
+
+  // The type table, then type id with its variables (every variable k in
+  // data column k) and the data lines.
+  static void load(int id, const std::vector<DataLine>& data) {
+    static const int kIds[] = {0, 100, 110, 200, 210, 300};
+    static const char* const kNames[] = {"NONE", "Depth,P1Az,C1,C2", "Depth,P1Az,C1,C2,AzCmax",
+                                         "Depth,P1Az,C1,C2,RB,DEVI,HAZI", "Depth,P1Az,C1,C2,RB,DEVI,HAZI,AzCmax",
+                                         "Depth,CAL"};
+    Welldat& w = welldat;
+    w.NTYPWD = MXWDTYPES;
+    for (int k = 0; k <= MXWDTYPES; ++k) {
+      w.IDTYPWD(k) = kIds[k];
+      w.TYPWDNAM(k) = padded(kNames[k], 36);
+      if (kIds[k] == id) w.ITYPWD = k;
+    }
+    std::vector<const char*> vars;
+    if (id == 300) {
+      vars = {"Depth", "CAL"};
+      w.IVDEPTH = 1;
+      w.IVC1 = 2;
+    } else if (id != 0) {
+      vars = {"Depth", "P1Az", "C1", "C2"};
+      w.IVDEPTH = 1, w.IVP1AZ = 2, w.IVC1 = 3, w.IVC2 = 4;
+      if (id == 200 || id == 210) {
+        vars.insert(vars.end(), {"RB", "DEVI", "HAZI"});
+        w.IVRB = 5, w.IVDEVI = 6, w.IVHAZI = 7;
+      }
+      if (id == 110 || id == 210) {
+        vars.push_back("AzCmax");
+        w.IVAZCMAX = static_cast<int>(vars.size());
+      }
+    }
+    w.NVARWD = static_cast<int>(vars.size());
+    for (int k = 1; k <= w.NVARWD; ++k) {
+      w.NAMVAR(k) = padded(vars[static_cast<std::size_t>(k - 1)], 16);
+      w.JCOL(k) = k;
+    }
+    w.NWD = static_cast<int>(data.size());
+    w.NCOLWD = w.NVARWD;
+    for (int i = 1; i <= w.NWD; ++i) {
+      const DataLine& line = data[static_cast<std::size_t>(i - 1)];
+      for (std::size_t k = 0; k < line.size(); ++k) w.RWD1(i, static_cast<long>(k + 1)) = line[k];
+    }
+  }
+
+  // A call state for the type in force, after the entry derivations, with
+  // their report cleared.
+  LogCall entered_call() {
+    LogCall call = start_log_call();
+    derive_larger_caliper(call);
+    clear_output();
+    return call;
+  }
+};
+
+inline const std::string kRule43 = " " + std::string(43, '-');
+inline const std::string kAtRule = " " + std::string(50, '@');
+inline const std::string kMenuHead = submenu_line("logplot2   ", "v23.0", "2020-11-08");
+inline const std::string kSlashRule = " " + std::string(50, '/');
