@@ -105,6 +105,3 @@ void statplot(int intera) {
 void swellhst(int intera) {
   if (initialising(intera)) note(kSwellhst, {"INITIALIZING VORANDEL HISTOGRAMS"});
 }
-
-void altsio2(std::string&, int&, int) {}
-

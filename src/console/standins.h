@@ -25,6 +25,3 @@ void sprojxyz(int& iproj, int inter);
 void statplot(int intera);
 void swellhst(int intera);
 
-// Command files.
-void altsio2(std::string& cmdfname, int& choice, int inter);
-
