@@ -2,7 +2,7 @@
 
 #include "console/format.h"
 #include "console/iocom.h"
-#include "console/standins.h"
+#include "well/well.h"
 #include "console/textlen.h"
 #include "depthlog/depthlog.h"
 #include "well/welldat.h"

@@ -66,6 +66,50 @@ TEST_F(CaliperDerivationsTest, Type110FindsCmaxOnly) {
   EXPECT_EQ(welldat.RWD1(1, 5), 99.0f);
 }
 
+TEST_F(CaliperDerivationsTest, Type200IsExtendedWithAzcmax) {
+  // Depth, P1Az, C1, C2, RB, DEVI, HAZI.
+  load(200, {{100.0f, 300.0f, 25.0f, 28.0f, 350.0f, 1.0f, 5.0f}, {100.1f, 40.0f, 30.0f, 30.0f, 20.0f, 1.0f, 5.0f}});
+  LogCall call = start_log_call();
+  EXPECT_FALSE(call.lAz);
+  derive_larger_caliper(call);
+  EXPECT_EQ(lines(), report_of({" CASE 2: Extending data type with AzCmax", " CASE 2.1: with RB", " => Finding Cmax",
+                                " => Computing AzCmax & RBCmax"},
+                               2));
+  EXPECT_EQ(welldat.IDTYPWD(welldat.ITYPWD), 210);
+  EXPECT_TRUE(call.lAz);
+  EXPECT_EQ(welldat.NVARWD, 8);
+  EXPECT_EQ(welldat.NAMCOL(8), "AzCmax.cmptd    ");
+  EXPECT_EQ(welldat.IWD1(1, kCmaxColumn), 2);
+  EXPECT_EQ(welldat.RWD1(1, 8), 390.0f) << "stored unreduced";
+  EXPECT_EQ(welldat.RWD1(1, kRbcmaxColumn), 440.0f);
+  EXPECT_EQ(welldat.IWD1(2, kCmaxColumn), 1);
+  EXPECT_EQ(welldat.RWD1(2, 8), 40.0f);
+  EXPECT_EQ(welldat.RWD1(2, kRbcmaxColumn), 20.0f);
+
+  // The next entry finds AzCmax defined and keeps its values.
+  clear_output();
+  welldat.RWD1(1, 8) = 30.0f;
+  call = start_log_call();
+  derive_larger_caliper(call);
+  EXPECT_EQ(count_line(lines(), " CASE 1.1: with RB"), 1);
+  EXPECT_EQ(welldat.RWD1(1, 8), 30.0f);
+  EXPECT_EQ(welldat.RWD1(1, kRbcmaxColumn), 440.0f);
+}
+
+TEST_F(CaliperDerivationsTest, Type100WithoutDataBecomes110) {
+  load(100, {});
+  LogCall call = start_log_call();
+  derive_larger_caliper(call);
+  EXPECT_EQ(lines(), report_of({" CASE 2: Extending data type with AzCmax", " CASE 2.2: without RB", " => Finding Cmax",
+                                " => Computing AzCmax"},
+                               0));
+  EXPECT_EQ(welldat.IDTYPWD(welldat.ITYPWD), 110);
+  EXPECT_TRUE(call.lAz);
+  EXPECT_FALSE(call.lRB);
+  EXPECT_EQ(welldat.NAMCOL(5), "AzCmax.cmptd    ");
+  EXPECT_EQ(welldat.NAMVAR(5), "AzCmax          ");
+}
+
 // The report does not depend on the output levels.
 TEST_F(CaliperDerivationsTest, ReportWhateverTheOutputLevels) {
   load(210, kLines210);
