@@ -4,14 +4,10 @@
 #include "console/frames.h"
 #include "console/iocom.h"
 #include "console/textlen.h"
-#include "console/units.h"
 #include "well/welldat.h"
 
 namespace {
 
-const RoutineId kSplotattributes{"splotattributes     ", " 1.0", "2020-10-16"};
-const RoutineId kPlinit{"plinit     ", " 7.0", "2020-10-15"};
-const RoutineId kPlend{"plend      ", " 6.1", "2017-07-27"};
 const RoutineId kWdtype{"wdtype     ", " 2.1", "2019-07-26"};
 const RoutineId kReadwell2{"readwell   ", " 5.1", "2019-07-26"};
 const RoutineId kSwellparam{"swellparam ", " 2.2", "2019-07-29"};
@@ -31,23 +27,6 @@ void note(const RoutineId& id, std::initializer_list<const char*> lines) {
 bool initialising(int code) { return code == 4 || code == 5; }
 
 }  // namespace
-
-void splotattributes(int inter) {
-  if (initialising(inter)) note(kSplotattributes, {"INITIALIZING PLOT ATTRIBUTESS"});
-}
-
-void plinit(std::string&, int) {
-  warninghead(kPlinit);
-  write_fmt(iocom.iustdout, "(5(1x,a))", {"COULD NOT OPEN PostScript plot FILE"});
-  write_fmt(iocom.iustdout, "(5(1x,a))", {"=> Proceeding"});
-  warningtail00();
-}
-
-void plend() {
-  warninghead(kPlend);
-  write_fmt(iocom.iustdout, "(5(1x,a))", {"The plot window or file is already closed"});
-  warningtail00();
-}
 
 void wdtype(int& idtype, int intera) {
   if (initialising(intera)) {
