@@ -4,10 +4,7 @@
 // each writes its initialisation note and nothing else; called from a menu it
 // does nothing. Each routine leaves this file when its subsystem is built.
 
-// Well data, data types, borehole parameters, log plot layout.
-void wdtype(int& idtype, int intera);
-void readwell2(int intera);
-void swellparam(int intera);
+// Log plot layout.
 void swellplot(int intera);
 
 // Application menus and their settings.
