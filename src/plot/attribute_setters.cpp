@@ -18,7 +18,7 @@ const IndexCheck kColourCheck{"trying to set color nb =", "when max color nb    
 
 // A colour setter: the default colour named in its note, the colour check,
 // and a dialogue that lists the colours in use.
-SetterSpec<int> colour_setter(const RoutineId& id, int Plt2blk::*member, int initial, const char* note,
+SetterTable<int> colour_setter(const RoutineId& id, int Plt2blk::*member, int initial, const char* note,
                               const char* title, const char* prompt) {
   return {.id = id,
           .kind = SetterKind::Colour,
@@ -42,19 +42,19 @@ void send_text_font() { intstextfont(plt2blk.IFONTTEXT); }
 
 void send_text_size() { intstextsize(plt2blk.HTEXT); }
 
-const SetterSpec<int> kSlinecolor = colour_setter({padded("slinecolor", 20), " 3.0", "2020-10-12"},
+const SetterTable<int> kSlinecolor = colour_setter({padded("slinecolor", 20), " 3.0", "2020-10-12"},
                                                   &Plt2blk::ICOLLINE, 1, "INITIALISING LINE COLOR TO:",
                                                   "     LINE COLOR", "color number");
 
-const SetterSpec<int> kSfillcolor = colour_setter({padded("sfillcolor", 20), " 3.0", "2020-10-16"},
+const SetterTable<int> kSfillcolor = colour_setter({padded("sfillcolor", 20), " 3.0", "2020-10-16"},
                                                   &Plt2blk::ICOLFILL, 8, "INITIALISING FILL COLOR TO:",
                                                   "     FILL COLOR", "your choice");
 
-const SetterSpec<int> kStextcolor = colour_setter({padded("stextcolor", 20), " 2.5", "2020-10-12"},
+const SetterTable<int> kStextcolor = colour_setter({padded("stextcolor", 20), " 2.5", "2020-10-12"},
                                                   &Plt2blk::ICOLTEXT, 1, "INITIALISING TEXT COLOR TO:",
                                                   "TEXT COLOR", "your choice");
 
-const SetterSpec<int> kSfillstyle{
+const SetterTable<int> kSfillstyle{
     .id = {padded("sfillstyle", 20), " 4.0", "2020-10-12"},
     .kind = SetterKind::Plain,
     .member = &Plt2blk::IFILLSTYLE,
@@ -68,7 +68,7 @@ const SetterSpec<int> kSfillstyle{
                  .choices = {"hollow ....................0", "filled ....................1"}},
     .prompt = {"your choice", true, 0, 1}};
 
-const SetterSpec<float> kSlinewidth{
+const SetterTable<float> kSlinewidth{
     .id = {padded("slinewidth", 11), " 7.0", "2020-10-11"},
     .kind = SetterKind::Plain,
     .member = &Plt2blk::WLINE,
@@ -80,7 +80,7 @@ const SetterSpec<float> kSlinewidth{
     .prompt = {"line thickness in cm", true, 0.01f, 1000.0f},
     .send = send_line_width};
 
-const SetterSpec<int> kStextfont{
+const SetterTable<int> kStextfont{
     .id = {padded("stextfont", 20), " 4.0", "2020-10-13"},
     .kind = SetterKind::Plain,
     .member = &Plt2blk::IFONTTEXT,
@@ -101,7 +101,7 @@ const SetterSpec<int> kStextfont{
     .prompt = {"your choice", true, 1, 16},
     .send = send_text_font};
 
-const SetterSpec<float> kStextsize{
+const SetterTable<float> kStextsize{
     .id = {padded("stextsize", 11), " 8.0", "2020-10-12"},
     .kind = SetterKind::Plain,
     .member = &Plt2blk::HTEXT,
@@ -114,7 +114,7 @@ const SetterSpec<float> kStextsize{
     .prompt = {"text height in cm", true, 0.02f, 1000.0f},
     .send = send_text_size};
 
-const SetterSpec<int> kStextalign{
+const SetterTable<int> kStextalign{
     .id = {padded("stextalign", 20), " 3.0", "2020-10-12"},
     .kind = SetterKind::Plain,
     .member = &Plt2blk::IJUSTTEXT,
@@ -134,7 +134,7 @@ const SetterSpec<int> kStextalign{
                  .value_label = "suggested new value:"},
     .prompt = {"value of just", true, -11, 11}};
 
-const SetterSpec<float> kStextangle{
+const SetterTable<float> kStextangle{
     .id = {padded("stextangle", 20), " 3.0", "2020-10-12"},
     .kind = SetterKind::Plain,
     .member = &Plt2blk::ATEXT,
@@ -145,7 +145,7 @@ const SetterSpec<float> kStextangle{
                  .value_label = "suggested new value:"},
     .prompt = {"text angle in degrees"}};
 
-const SetterSpec<float> kSsymbolsize{
+const SetterTable<float> kSsymbolsize{
     .id = {padded("ssymbolsize", 20), " 3.0", "2020-10-14"},
     .kind = SetterKind::Marker,
     .member = &Plt2blk::SSYMB,
@@ -157,7 +157,7 @@ const SetterSpec<float> kSsymbolsize{
                  .body_at_level_2_only = true},
     .prompt = {"symbol size in cm"}};
 
-const SetterSpec<int> kSsymboltype{
+const SetterTable<int> kSsymboltype{
     .id = {padded("ssymboltype", 20), " 2.6", "2019-10-04"},
     .kind = SetterKind::Marker,
     .member = &Plt2blk::ITYPSYMB,

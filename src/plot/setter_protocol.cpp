@@ -23,7 +23,7 @@ void value_line(const std::string& label, T value, int width = 6) {
 }
 
 template <typename T>
-void write_note(const SetterSpec<T>& s) {
+void write_note(const SetterTable<T>& s) {
   submenuhead(s.id);
   for (std::size_t i = 0; i < s.note.lines.size(); ++i) {
     std::string text = s.note.lines[i];
@@ -44,14 +44,14 @@ void write_note(const SetterSpec<T>& s) {
 // Codes 2 and 3 take the stored attribute, 4 and 5 the default (5 after
 // its note); the other codes keep the caller's value.
 template <typename T>
-void take_value(const SetterSpec<T>& s, T& value, int inter) {
+void take_value(const SetterTable<T>& s, T& value, int inter) {
   if (inter == 2 || inter == 3) value = plt2blk.*s.member;
   if (inter == 4 || inter == 5) value = s.initial;
   if (inter == 5) write_note(s);
 }
 
 template <typename T>
-void refuse_code(const SetterSpec<T>& s, int inter) {
+void refuse_code(const SetterTable<T>& s, int inter) {
   warninghead(s.id);
   value_line("inter =", inter, s.int_width);
   if (s.kind != SetterKind::Marker) line("Accepted range = [0,7]");
@@ -88,7 +88,7 @@ void colour_list() {
 // Shows the dialogue and asks for the value; returns false when the code
 // only lists the choices and nothing was asked.
 template <typename T>
-bool dialogue(const SetterSpec<T>& s, T& value, int inter) {
+bool dialogue(const SetterTable<T>& s, T& value, int inter) {
   const SetterDialogue& d = s.dialogue;
   const bool list_only = s.list_only_code == inter;
   const bool colour = s.kind == SetterKind::Colour;
@@ -117,7 +117,7 @@ bool dialogue(const SetterSpec<T>& s, T& value, int inter) {
 }
 
 template <typename T>
-void run_marker_setter(const SetterSpec<T>& s, T& value, int inter) {
+void run_marker_setter(const SetterTable<T>& s, T& value, int inter) {
   take_value(s, value, inter);
   if (inter % 2 == 0 && !dialogue(s, value, inter)) return;
   if (inter >= 0 && inter <= 5) plt2blk.*s.member = value;
@@ -127,7 +127,7 @@ void run_marker_setter(const SetterSpec<T>& s, T& value, int inter) {
 }  // namespace
 
 template <typename T>
-void run_setter(const SetterSpec<T>& s, T& value, int inter) {
+void run_setter(const SetterTable<T>& s, T& value, int inter) {
   if (s.kind == SetterKind::Marker) {
     run_marker_setter(s, value, inter);
     return;
@@ -153,8 +153,8 @@ void run_setter(const SetterSpec<T>& s, T& value, int inter) {
   }
 }
 
-template void run_setter<int>(const SetterSpec<int>&, int&, int);
-template void run_setter<float>(const SetterSpec<float>&, float&, int);
+template void run_setter<int>(const SetterTable<int>&, int&, int);
+template void run_setter<float>(const SetterTable<float>&, float&, int);
 
 bool RealRangeCheck::operator()(float& value, const RoutineId& id) const {
   if (value > lowest && value <= highest) return false;

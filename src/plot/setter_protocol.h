@@ -69,7 +69,7 @@ template <typename T>
 using ValueCheck = std::function<bool(T& value, const RoutineId& id)>;
 
 template <typename T>
-struct SetterSpec {
+struct SetterTable {
   RoutineId id;
   SetterKind kind;
   T Plt2blk::*member;
@@ -88,7 +88,7 @@ struct SetterSpec {
 
 // Runs the setter's protocol on value with the interaction code.
 template <typename T>
-void run_setter(const SetterSpec<T>& spec, T& value, int inter);
+void run_setter(const SetterTable<T>& table, T& value, int inter);
 
 // A real at or below `lowest` or above `highest`: the warning shows the
 // value and both limits; it becomes reset_below or reset_above.
