@@ -11,30 +11,21 @@
 #include <vector>
 
 #include "column_fixture.h"
-#include "runinfo/runinfo.h"
+#include "runinfo/stamp_fixture.h"
 
-class WriterTest : public ColumnTest {
+class WriterTest : public StampRecordTest<ColumnTest> {
  protected:
   static constexpr int kOut = 55;
   static constexpr int kStampLines = 4;
   using WellArray = FArray2<float, 15000, 15>;
 
   void SetUp() override {
-    ColumnTest::SetUp();
-    runinfo_clear();
-    Runinfo3com& r = runinfo3com;
-    r.RUNINFOCODE = 2;
-    r.ROUTLEVEL = 2;
-    r.CMNDNB = 500;
-    r.OSINFO = "debian_12    ";
-    r.HARDWINFO = "Core i7-8700B CPU @ 3.20GHz   ";
-    r.ROUTNAME(1) = "vorandel   ", r.ROUTVERS(1) = "12.3", r.ROUTDATE(1) = "2024-09-14";
-    r.ROUTNAME(2) = "logplot2   ", r.ROUTVERS(2) = "23.0", r.ROUTDATE(2) = "2020-11-08";
+    StampRecordTest<ColumnTest>::SetUp();
+    register_at(2, "logplot2   ", "23.0", "2020-11-08");
+    runinfo3com.ROUTLEVEL = 2;
+    runinfo3com.RUNINFOCODE = 2;
+    runinfo3com.CMNDNB = 500;
     fresh_output();
-  }
-  void TearDown() override {
-    runinfo_clear();
-    ColumnTest::TearDown();
   }
 
   // No output file yet, and its name in the folder as the writer's default,
