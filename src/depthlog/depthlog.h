@@ -80,6 +80,13 @@ bool compute_sample_codes(LogCall& call);
 // commands, or the borehole parameters of the test and category commands.
 std::vector<std::string> stamp_parameter_lines(const LogCall& call, int nfwd, int ncen);
 
+// --- Full data output --------------------------------------------------------
+
+// Command 500: every data line and variable of the loaded data, AzCmax as
+// held, into a file named after the data file (full header, tab layout),
+// through the column writer's menu.
+void write_full_output();
+
 // --- Track dispatch -------------------------------------------------------------
 
 // The track routines, in the order in which a page draws them.

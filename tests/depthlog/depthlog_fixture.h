@@ -1,6 +1,7 @@
 #pragma once
-// The console fixture with a well data set of a chosen type held in memory
-// and the borehole parameters at their defaults.
+// A console fixture (the plain one, or one with a folder for files) with a
+// well data set of a chosen type held in memory and the borehole
+// parameters at their defaults.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "console/textlen.h"
 #include "depthlog/depthlog.h"
 #include "support/console_fixture.h"
+#include "support/file_fixture.h"
 #include "support/transcript.h"
 #include "well/welldat.h"
 #include "well/wellpara.h"
@@ -15,17 +17,18 @@
 // One data line, values in the variable order of the type.
 using DataLine = std::vector<float>;
 
-class DepthlogTest : public ConsoleTest {
+template <class Base>
+class WellDataTest : public Base {
  protected:
   void SetUp() override {
-    ConsoleTest::SetUp();
+    Base::SetUp();
     welldat_clear();
     wellpara_reset();
   }
   void TearDown() override {
     welldat_clear();
     wellpara_reset();
-    ConsoleTest::TearDown();
+    Base::TearDown();
   }
 
   // The type table, then type id with its variables (every variable k in
@@ -77,10 +80,12 @@ class DepthlogTest : public ConsoleTest {
   LogCall entered_call() {
     LogCall call = start_log_call();
     derive_larger_caliper(call);
-    clear_output();
+    this->clear_output();
     return call;
   }
 };
+
+using DepthlogTest = WellDataTest<ConsoleTest>;
 
 inline const std::string kRule43 = " " + std::string(43, '-');
 inline const std::string kAtRule = " " + std::string(50, '@');
