@@ -1,15 +1,25 @@
+#include "console/iocom.h"
+#include "console/main_program.h"
+#include "console/standins.h"
 #include "console/stop.h"
 #include "console/units.h"
+#include "runinfo/banner.h"
 
-// Every run ends here: a stop from inside the dialogue unwinds to this
-// point, the open files are closed with what they hold, and the exit
-// status tells how the run ended.
+// Runs the main program; a run that ends early as FAST QUIT does still
+// closes its plot file and writes the end trailer. Every file is closed with
+// what it holds, and the exit status tells how the run ended.
 int main() {
+  units_reset();
+  int status = EXIT_QUIT;
   try {
-    units_reset();
+    vorandel_main();
   } catch (const RunStop& stop) {
-    units_close_all();
-    return stop.status;
+    if (stop.fast_quit) {
+      if (iocom.lplotopen) plend();
+      progtail2();
+    }
+    status = stop.status;
   }
-  return EXIT_QUIT;
+  units_close_all();
+  return status;
 }

@@ -112,7 +112,14 @@ TEST_P(Scenario, Runs) {
     if (line.size() < 2) continue;
     std::string arg = line.size() > 2 ? line.substr(2) : "";
     char kind = line[0];
-    if ((kind == '=' || kind == '~') && line[1] == ' ') {
+    if (kind == '>' && line[1] == ' ') {
+      // The line right after the previous match.
+      if (next >= transcript.size() || transcript[next] != arg) {
+        ADD_FAILURE() << "expected, on the next line: '" << arg << "'\n--- transcript ---\n" << r.transcript;
+        break;
+      }
+      ++next;
+    } else if ((kind == '=' || kind == '~') && line[1] == ' ') {
       bool found = false;
       for (; next < transcript.size(); ++next) {
         if (kind == '=' ? transcript[next] == arg : transcript[next].find(arg) != std::string::npos) {

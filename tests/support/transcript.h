@@ -39,3 +39,16 @@ inline std::string submenu_line(const std::string& name, const std::string& vers
   std::string heading = ("@ subroutine " + name + std::string(33, ' ')).substr(0, 33);
   return " " + heading + " " + version_field + " " + date;
 }
+
+// Passes when the line has the mask's layout: "#" stands for a digit, "?"
+// for a digit, a blank or a decimal point, any other character for itself.
+// Masks out the variable dates, times and durations of a line.
+inline bool matches_mask(const std::string& line, const std::string& mask) {
+  if (line.size() != mask.size()) return false;
+  for (std::size_t i = 0; i < mask.size(); ++i) {
+    char c = line[i];
+    bool digit = c >= '0' && c <= '9';
+    if (mask[i] == '#' ? !digit : mask[i] == '?' ? !(digit || c == ' ' || c == '.') : c != mask[i]) return false;
+  }
+  return true;
+}
