@@ -152,10 +152,11 @@ TEST_F(AxisMenusTest, TicksPerNumberBelowOneIsRefused) {
     EXPECT_EQ(axisblk7a.NLABINTK(6), c.stored) << c.answer;
     auto l = lines();
     EXPECT_EQ(count_line(l, " MUST BE 1 OR MORE"), c.refused ? 1 : 0) << c.answer;
-    if (c.refused)
+    if (c.refused) {
       EXPECT_TRUE(lines_in_order(l, {" trying to set nb of tics intervals for label =" + fmt_i(std::stoi(c.answer), 5),
                                      " MUST BE 1 OR MORE", " ==> KEEPING    1", kS1axis1Head,
                                      " nb of tics intervals for label ..27    1"}));
+    }
   }
 }
 

@@ -81,9 +81,10 @@ TEST_F(AxisStoreTest, IncrementCheckOfSilentStore) {
     auto l = lines();
     EXPECT_EQ(count_line(l, " Inconsistent annotation increment:"), c.warning.empty() ? 0 : 1);
     EXPECT_TRUE(lines_in_order(l, c.warning));
-    if (!c.warning.empty())
+    if (!c.warning.empty()) {
       EXPECT_TRUE(lines_in_order(l, {" " + std::string(50, '/'), " Inconsistent annotation increment:",
                                      c.warning.back(), " " + std::string(50, '/')}));
+    }
   }
 }
 
