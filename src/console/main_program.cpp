@@ -15,6 +15,7 @@
 #include "runinfo/banner.h"
 #include "runinfo/data_status.h"
 #include "runinfo/runinfo.h"
+#include "well/well.h"
 #include "well/welldat.h"
 
 namespace {

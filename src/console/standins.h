@@ -12,10 +12,7 @@ void plinit(std::string& fname, int imode);
 // Reports that the plot file is closed.
 void plend();
 
-// Well data, data types, borehole parameters, log plot layout.
-void wdtype(int& idtype, int intera);
-void readwell2(int intera);
-void swellparam(int intera);
+// Log plot layout.
 void swellplot(int intera);
 
 // Application menus and their settings.
