@@ -6,9 +6,6 @@
 
 namespace {
 
-const RoutineId kSplotattributes{"splotattributes     ", " 1.0", "2020-10-16"};
-const RoutineId kPlinit{"plinit     ", " 7.0", "2020-10-15"};
-const RoutineId kPlend{"plend      ", " 6.1", "2017-07-27"};
 const RoutineId kSwellplot{"swellplot  ", " 9.0", "2020-10-19"};
 const RoutineId kLogplot2{"logplot2   ", "23.0", "2020-11-08"};
 const RoutineId kWallplot2{"wallplot   ", "10.2", "2019-12-12"};
@@ -25,23 +22,6 @@ void note(const RoutineId& id, std::initializer_list<const char*> lines) {
 bool initialising(int code) { return code == 4 || code == 5; }
 
 }  // namespace
-
-void splotattributes(int inter) {
-  if (initialising(inter)) note(kSplotattributes, {"INITIALIZING PLOT ATTRIBUTESS"});
-}
-
-void plinit(std::string&, int) {
-  warninghead(kPlinit);
-  write_fmt(iocom.iustdout, "(5(1x,a))", {"COULD NOT OPEN PostScript plot FILE"});
-  write_fmt(iocom.iustdout, "(5(1x,a))", {"=> Proceeding"});
-  warningtail00();
-}
-
-void plend() {
-  warninghead(kPlend);
-  write_fmt(iocom.iustdout, "(5(1x,a))", {"The plot window or file is already closed"});
-  warningtail00();
-}
 
 void swellplot(int intera) {
   if (initialising(intera)) note(kSwellplot, {"INITIALIZING PLOT SCALING, ATTRIBUTES & AXES"});
