@@ -12,6 +12,7 @@
 namespace {
 
 const RoutineId kS1bx2d{"s1bx2d     ", " 1.4", "2012-05-09"};
+const RoutineId kD1bx2d{"d1bx2d", " 2.1", "2012-05-09"};
 
 // The working values of one call of s1bx2d; the label keeps the caller's
 // length.
@@ -193,4 +194,17 @@ void s1bx2d(int& ixax, int& iyax, int& ibl, int& ibr, int& ibb, int& ibt, int& i
   iclip = w.iclip;
   izero = w.izero;
   label = w.label;
+}
+
+void d1bx2d(int nbox) {
+  if (!box_number_ok(nbox, "trying to draw box nb =", kD1bx2d)) return;
+  if (!box_set_up(nbox, "trying to draw box nb =", kD1bx2d)) return;
+  auto& a = axisblk7a;
+  const auto& b = axisblk7b;
+  int ix = a.IBXAXIS;
+  int iy = a.IBYAXIS;
+  usbax6(a.USA1(ix), a.USA2(ix), a.USA1(iy), a.USA2(iy), a.WAU1(ix), a.WAU2(ix), a.WAUD(ix), b.WALAB(ix),
+         a.NAWDIG(ix), a.WALAS(ix), a.NASUBINT(ix), a.NLABINTK(ix), a.WAU1(iy), a.WAU2(iy), a.WAUD(iy), b.WALAB(iy),
+         a.NAWDIG(iy), a.WALAS(iy), a.NASUBINT(iy), a.NLABINTK(iy), a.IBZERO, a.IBBORDER(4), a.IBBORDER(3),
+         a.IBBORDER(1), a.IBBORDER(2));
 }
