@@ -105,6 +105,17 @@ std::vector<Track> track_chain(const LogCall& call);
 // Hands the command to each routine of its chain.
 void dispatch_tracks(const LogCall& call, int nfwd, int ncen);
 
+// --- Track frame -----------------------------------------------------------------
+
+// Frames one log track: the label becomes the label of x axis ix; box 1
+// takes x axis ix, y axis iy (the depth axis) and the long sides of iside
+// (1 depth scale left, 2 right, 3 both, 4 neither; any other code keeps the
+// stored sides); subplot isub becomes current with a user window spanning
+// the two axes, depth growing downward; unless iside is 0 the frame is
+// drawn. A bad axis number is reported by the axis store and replaced
+// there (x by 1, y by 2).
+void slogbox(int isub, int ix, int iy, int iside, const std::string& label);
+
 // --- Track routines ---------------------------------------------------------------
 // Each draws the tracks of the commands that are its own over lines i1..i2
 // and nothing for any other number.
