@@ -1,6 +1,7 @@
 #include "console/answer_input.h"
 
 #include "console/command_files.h"
+#include "console/file_open.h"
 #include "console/iocom.h"
 #include "console/stop.h"
 #include "console/units.h"
@@ -13,7 +14,10 @@ bool read_answer_line(int unit, std::string& line, const RoutineId& asker) {
     unit_write_line(iocom.iustdout, " ==> CONTINUING FROM KEYBOARD");
     warningtail00();
     std::string path = unit_name(unit);
-    endaltsi2(path.substr(path.find_last_of('/') + 1), 0);
+    std::string name = path;
+    int lname;
+    path2basename(lname, name, path);
+    endaltsi2(name, 0);
     return false;
   }
   keyboard_input_ended();

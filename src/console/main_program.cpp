@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "console/command_files.h"
 #include "console/format.h"
 #include "console/frames.h"
 #include "console/iocom.h"

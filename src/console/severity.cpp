@@ -13,10 +13,6 @@ namespace {
 
 const RoutineId kInlogicdef2{"inlogicdef2", " 1.0", "08-03-2000"};
 
-void write_lines(int unit, std::initializer_list<const char*> lines) {
-  for (const char* line : lines) unit_write_line(unit, line);
-}
-
 const char* const kAuthorLines[] = {
     " Copying the above information",
     " and sending it to the program author",
@@ -68,7 +64,7 @@ void errortailstop(int iseverity) {
         errortail00();
         return;
       }
-      write_lines(out, {" EXECUTION STOPPED BY USER", " AFTER RECOVERABLE ERROR"});
+      unit_write_lines(out, {" EXECUTION STOPPED BY USER", " AFTER RECOVERABLE ERROR"});
       errortail00();
       stop_run();
     case 1:
@@ -76,18 +72,18 @@ void errortailstop(int iseverity) {
       unit_write_line(out, " UNRECOVERABLE ERROR ==> QUITTING ADVISED");
       inlogicdef2(answer, "STOP", answer, iocom.iuerrin, out, ierr);
       if (!answer) {
-        write_lines(out, {" ENTERING THE TWILIGHT ZONE OF COMPUTING !",
-                          " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE", " RESUMING EXECUTION"});
+        unit_write_lines(out, {" ENTERING THE TWILIGHT ZONE OF COMPUTING !",
+                               " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE", " RESUMING EXECUTION"});
         errortail00();
         return;
       }
-      write_lines(out, {" EXECUTION STOPPED BY USER", " AFTER UNRECOVERABLE ERROR"});
+      unit_write_lines(out, {" EXECUTION STOPPED BY USER", " AFTER UNRECOVERABLE ERROR"});
       for (const char* line : kAuthorLines) unit_write_line(out, line);
       errortail00();
       stop_run();
     case 2:
       sorryface();
-      write_lines(out, {" UNRECOVERABLE ERROR", " EXECUTION STOPPED BY PROGRAM"});
+      unit_write_lines(out, {" UNRECOVERABLE ERROR", " EXECUTION STOPPED BY PROGRAM"});
       for (const char* line : kAuthorLines) unit_write_line(out, line);
       errortail00();
       stop_run();

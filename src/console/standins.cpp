@@ -106,8 +106,6 @@ void swellhst(int intera) {
   if (initialising(intera)) note(kSwellhst, {"INITIALIZING VORANDEL HISTOGRAMS"});
 }
 
-void altsio2(std::string&, int&, int) {}
-
 void dat1astatus1(const std::string& label, const std::string& typname, int typid, const std::string& filename,
                   const std::string& title, int ndata, int mxdata, std::span<const std::string>, int nvar, int,
                   std::span<const int>, std::span<const std::string>, int, int, int&, int) {

@@ -26,9 +26,6 @@ void sprojxyz(int& iproj, int inter);
 void statplot(int intera);
 void swellhst(int intera);
 
-// Command files.
-void altsio2(std::string& cmdfname, int& choice, int inter);
-
 // The basic "DATA STATUS" rows of a data set.
 void dat1astatus1(const std::string& label, const std::string& typname, int typid, const std::string& filename,
                   const std::string& title, int ndata, int mxdata, std::span<const std::string> NAMVAR, int nvar,

@@ -143,6 +143,10 @@ int unit_write_line(int unit, const std::string& line) {
   return u->out->good() ? IOSTAT_OK : IOSTAT_ERROR;
 }
 
+void unit_write_lines(int unit, std::initializer_list<const char*> lines) {
+  for (const char* line : lines) unit_write_line(unit, line);
+}
+
 int unit_rewind(int unit) {
   Unit* u = find(unit);
   if (!u) return IOSTAT_ERROR;

@@ -2,6 +2,7 @@
 // The unit table: every line the program reads or writes goes through a
 // numbered unit. Units 5 and 6 are the console (standard input and output);
 // other numbers are files opened by name. Tests bind units to in-memory text.
+#include <initializer_list>
 #include <string>
 
 // I/O status of a unit operation, as iostat: 0 success, negative end of
@@ -32,6 +33,8 @@ std::string unit_name(int unit);
 int unit_read_line(int unit, std::string& line);
 // Writes one line (a line feed is added).
 int unit_write_line(int unit, const std::string& line);
+// Writes the lines one after the other.
+void unit_write_lines(int unit, std::initializer_list<const char*> lines);
 // Back to the first line of a file or of bound text.
 int unit_rewind(int unit);
 

@@ -32,6 +32,12 @@ inline std::string error_name_line(const std::string& name) {
   return " ***          subroutine " + field + "          ***";
 }
 
+// The warning frame's "subroutine" line for a routine name as held.
+inline std::string warning_name_line(const std::string& name) {
+  std::string field = name.size() >= 13 ? name.substr(0, 13) : std::string(13 - name.size(), ' ') + name;
+  return " ///          subroutine " + field + "          ///";
+}
+
 // The heading line of a menu frame for a routine name as held, its version
 // field (5 characters) and date.
 inline std::string submenu_line(const std::string& name, const std::string& version_field,
