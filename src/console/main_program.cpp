@@ -13,6 +13,7 @@
 #include "console/textlen.h"
 #include "math/math.h"
 #include "runinfo/banner.h"
+#include "runinfo/data_status.h"
 #include "runinfo/runinfo.h"
 #include "well/welldat.h"
 

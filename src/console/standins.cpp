@@ -105,20 +105,3 @@ void statplot(int intera) {
 void swellhst(int intera) {
   if (initialising(intera)) note(kSwellhst, {"INITIALIZING VORANDEL HISTOGRAMS"});
 }
-
-void dat1astatus1(const std::string& label, const std::string& typname, int typid, const std::string& filename,
-                  const std::string& title, int ndata, int mxdata, std::span<const std::string>, int nvar, int,
-                  std::span<const int>, std::span<const std::string>, int, int, int&, int) {
-  int out = iocom.iustdout;
-  const std::string rule(43, '-');
-  write_fmt(out, "(5(1x,a))", {rule});
-  write_fmt(out, "(5(1x,a))", {trimmed(label) + " DATA STATUS"});
-  write_fmt(out, "(5(1x,a))", {rule});
-  write_fmt(out, "(5(1x,a))", {"type name      :", trimmed(typname)});
-  write_fmt(out, "(1x,a,1x,i6,1x,a)", {"type id        :", typid});
-  write_fmt(out, "(1x,a,1x,i6,1x,a)", {"nb of variables:", nvar});
-  write_fmt(out, "(1x,a,1x,i6,1x,a)", {"nb of data     :", ndata});
-  write_fmt(out, "(1x,a,1x,i6,1x,a)", {"max nb of data :", mxdata});
-  write_fmt(out, "(5(1x,a))", {"input file name:", trimmed(filename)});
-  write_fmt(out, "(5(1x,a))", {"title          :", trimmed(title)});
-}

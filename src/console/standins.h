@@ -3,7 +3,6 @@
 // the main program can call every settings owner at its place. At start-up
 // each writes its initialisation note and nothing else; called from a menu it
 // does nothing. Each routine leaves this file when its subsystem is built.
-#include <span>
 #include <string>
 
 // Plot attributes; plot file opening and closing.
@@ -26,8 +25,3 @@ void sprojxyz(int& iproj, int inter);
 void statplot(int intera);
 void swellhst(int intera);
 
-// The basic "DATA STATUS" rows of a data set.
-void dat1astatus1(const std::string& label, const std::string& typname, int typid, const std::string& filename,
-                  const std::string& title, int ndata, int mxdata, std::span<const std::string> NAMVAR, int nvar,
-                  int mxvar, std::span<const int> JCOL, std::span<const std::string> NAMCOL1, int ncol, int mxcol,
-                  int& ilist, int inter);

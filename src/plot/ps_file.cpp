@@ -1,0 +1,266 @@
+// Opening, paging and closing the PostScript plot file, the page-format
+// settings file, and the stroke and colour lines of the page body.
+#include <string>
+
+#include "console/file_open.h"
+#include "console/format.h"
+#include "console/frames.h"
+#include "console/iocom.h"
+#include "console/listread.h"
+#include "console/prompts.h"
+#include "console/stop.h"
+#include "console/textlen.h"
+#include "console/units.h"
+#include "plot/attributes.h"
+#include "plot/postscript.h"
+
+Psparams90 psparams_90;
+
+namespace {
+
+const RoutineId kIntplinit{"intplinit  ", " 9.1", "2024-05-29"};
+const RoutineId kIntplend{"intplend   ", "10.0", "2024-05-28"};
+
+const std::string kRule43 = std::string(43, '-');
+
+// The page formats: name, width and height in points. Formats 3 and 4 turn
+// the drawing by 90 degrees on the portrait page.
+void fill_page_formats() {
+  struct Format {
+    const char* name;
+    int width;
+    int height;
+  };
+  const Format formats[4] = {
+      {"Portrait A4", 595, 842},
+      {"Portrait US Letter", 612, 792},
+      {"Landscape A4", 595, 842},
+      {"Landscape US Letter", 612, 792},
+  };
+  for (int i = 1; i <= 4; ++i) {
+    const Format& f = formats[i - 1];
+    psparams_90.NAMSIZE(i) = padded(f.name, 20);
+    psparams_90.ISIZEMIN(i) = f.width;
+    psparams_90.ISIZEMAX(i) = f.height;
+  }
+}
+
+void fill_fonts() {
+  const char* names[16] = {
+      "/Helvetica",    "/Helvetica-Bold",   "/Helvetica-Oblique", "/Helvetica-BoldOblique",
+      "/Times-Roman",  "/Times-Bold",       "/Times-Italic",      "/Times-BoldItalic",
+      "/Courier",      "/Courier-Bold",     "/Courier-Oblique",   "/Courier-BoldOblique",
+      "/Symbol",       "/Symbol-Bold",      "/Symbol-Oblique",    "/Symbol-BoldOblique",
+  };
+  for (int i = 1; i <= 16; ++i) psparams_90.FONTS(i) = padded(names[i - 1], 22);
+}
+
+// Console lines: each item after one blank.
+void say(const std::string& text) { unit_write_line(iocom.iustdout, " " + text); }
+
+// The page format kept from the last run. valid is false when the file is
+// missing, holds no integer at its beginning or one outside 1..4; the
+// format is then 1.
+struct PageSettings {
+  int format = 1;
+  bool valid = false;
+};
+
+PageSettings read_page_settings() {
+  std::string name = kPageSettingsFile;
+  int ierr = 0;
+  opef1(name, "plot init", psparams_90.IUPLOT, "old", "read", 7, -1, ierr);
+  if (ierr != 0) return {};
+  int format = 0;
+  int iostat = list_read(psparams_90.IUPLOT, {format});
+  unit_close(psparams_90.IUPLOT);
+  if (iostat != IOSTAT_OK || format < 1 || format > 4) return {};
+  return {format, true};
+}
+
+// The box that introduces the plot library, then the format in force.
+void show_library_and_format(int format) {
+  const char* box[] = {
+      "@                                                @",
+      "@     PLOTTING LIBRARY  -  POSTSCRIPT DEVICE     @",
+      "@          Version 10.2  on  2024-05-29          @",
+      "@             Origins and credits :              @",
+      "@  device-independent plotting for the analyses  @",
+      "@            of borehole caliper logs            @",
+      "@                                                @",
+  };
+  for (const char* row : box) say(row);
+  say(std::string(50, '='));
+  say(kRule43);
+  say("             Default Settings:");
+  say(kRule43);
+  say("Orientation and size = " + psparams_90.NAMSIZE(format));
+  say(kRule43);
+}
+
+int ask_page_format(int format) {
+  say(kRule43);
+  say("        Updating Default Settings:");
+  say(kRule43);
+  say("Page orientation and size ....... Command");
+  for (int i = 1; i <= 4; ++i)
+    write_fmt(iocom.iustdout, "(1x,a20,1x,18('.'),1x,i1)", {psparams_90.NAMSIZE(i), i});
+  int ierr = 0;
+  inintegvindef(format, "command", format, 1, 4, ierr);
+  return format;
+}
+
+// Writes the format into the settings file for the next opening and the
+// next run; a file that cannot be written leaves the format for this
+// opening only.
+void rewrite_page_settings(int format) {
+  std::string name = kPageSettingsFile;
+  say(kRule43);
+  say("updating or creating " + name);
+  int ierr = 0;
+  opef1(name, "plot init", psparams_90.IUPLOT, "unknown", "write", 7, 0, ierr);
+  if (ierr == 0) {
+    write_fmt(psparams_90.IUPLOT, "(1x,i2,1x,a)", {format, "'" + trimmed(psparams_90.NAMSIZE(format)) + "'"});
+    write_fmt(psparams_90.IUPLOT, "(1x,a)", {" "});
+    unit_close(psparams_90.IUPLOT);
+    say(name + " updated or created");
+  } else {
+    say("Could not update or create " + name);
+    say("=> altered defaults are not saved for next run");
+    say("=> Proceeding");
+  }
+  say(kRule43);
+}
+
+void write_header(int format) {
+  int u = psparams_90.IUPLOT;
+  unit_write_line(u, "%!");
+  unit_write_line(u, "% Initialize coordinate system and scales");
+  unit_write_line(u, "%%Pages: (atend)");
+  write_fmt(u, "(a,4(1x,i4))", {"%%BoundingBox:", 0, 0, psparams_90.ISIZEMIN(format), psparams_90.ISIZEMAX(format)});
+  if (format >= 3) write_fmt(u, "(2(i4,1x),a)", {psparams_90.ISIZEMIN(format), 0, "translate 90 rotate"});
+  psrgbcolor(-1);
+  unit_write_line(u, "% Ready to go");
+  write_fmt(u, "(a,4(1x,i4))", {"%%Page:", 1, 1});
+}
+
+// The colour line of colour index i: its components as fractions.
+void write_colour(int i) {
+  write_fmt(psparams_90.IUPLOT, "(3(f6.3,1x),a)",
+            {plt2blk.RED(i) / 100.0f, plt2blk.GREEN(i) / 100.0f, plt2blk.BLUE(i) / 100.0f, "setrgbcolor"});
+}
+
+}  // namespace
+
+void psparams_90_clear() { psparams_90 = Psparams90{}; }
+
+// Asks for the page format and the file name, opens the plot file and
+// writes its header and the first page's header.
+void PostScriptDevice::open(std::string& fname, int imode, int& ierr) {
+  psparams_90.IUPLOT = kPlotUnit;
+  fill_page_formats();
+  PageSettings settings = read_page_settings();
+  int format = settings.format;
+  submenuhead(kIntplinit);
+  if (iocom.LWITO(2)) show_library_and_format(format);
+  bool keep = true;
+  int ierr_prompt = 0;
+  inlogicdef(keep, "Use default settings", true, ierr_prompt);
+  if (!keep) {
+    format = ask_page_format(format);
+    settings.valid = false;
+  }
+  if (!settings.valid) rewrite_page_settings(format);
+  psparams_90.IPAGESIZE = format;
+
+  int ierr_open = 0;
+  opef1(fname, "PostScript plot", psparams_90.IUPLOT, "unknown", "write", imode % 2 == 0 ? 0 : 1, 1, ierr_open);
+  if (ierr_open != 0) {
+    // The user chose to go on without a plot file: nothing is written and
+    // the caller leaves the plot file marked closed.
+    say(kRule43);
+    say("Could not open the PostScript plot file");
+    say("=> no plot file is open, nothing will be drawn");
+    say(kRule43);
+    ierr = 1;
+    return;
+  }
+  ierr = 0;
+  psparams_90.IPAGE = 1;
+  psparams_90.LPATHOPEN = false;
+  fill_fonts();
+  write_header(format);
+}
+
+// Ends the page and starts the next one, carrying the graphics state over.
+void PostScriptDevice::new_page() {
+  int u = psparams_90.IUPLOT;
+  psstrokepath();
+  unit_write_line(u, "gsave showpage");
+  unit_write_line(u, "%%End Page");
+  unit_write_line(u, "grestore");
+  psparams_90.IPAGE += 1;
+  write_fmt(u, "(a,2(1x,i3))", {"%%Page:", psparams_90.IPAGE, psparams_90.IPAGE});
+}
+
+// Waits for Return, then writes the last page and the trailer and closes
+// the plot file. The wait is a pause: when the keyboard input has ended it
+// goes on as if Return had been pressed, so that a run ending there still
+// leaves a finished file.
+void PostScriptDevice::close() {
+  int u = psparams_90.IUPLOT;
+  submenuhead(kIntplend);
+  if (iocom.LWITO(2)) say("Ready to close the PostScript plot file");
+  std::string answer(1, ' ');
+  int ierr = 0;
+  try {
+    inchar1(answer, "CR = Return to close the PostScript file", ierr);
+  } catch (const RunStop&) {
+  }
+  psstrokepath();
+  unit_write_line(u, "showpage");
+  unit_write_line(u, "%%End Page");
+  unit_write_line(u, "%%Trailer");
+  write_fmt(u, "(a,1x,i3)", {"%%Pages:", psparams_90.IPAGE});
+  unit_write_line(u, "%%EOF");
+  unit_close(u);
+  say("The PostScript plot file is closed");
+  menutail();
+}
+
+// A path takes the line colour that holds when it is stroked.
+void psstrokepath() {
+  if (!psparams_90.LPATHOPEN) return;
+  psrgbcolor(1);
+  unit_write_line(psparams_90.IUPLOT, "stroke");
+  psparams_90.LPATHOPEN = false;
+}
+
+// Colour indices are compared, not colour values: a colour whose index
+// equals the last one sent is not written again.
+void psrgbcolor(int kind) {
+  if (!plt2blk.LCOLOR) return;
+  int index = 0;
+  switch (kind) {
+    case -1:
+      index = 1;
+      break;
+    case 0:
+      write_colour(plt2blk.ICOLLAST);
+      return;
+    case 1:
+      index = plt2blk.ICOLLINE;
+      break;
+    case 2:
+      index = plt2blk.ICOLFILL;
+      break;
+    case 3:
+      index = plt2blk.ICOLTEXT;
+      break;
+    default:
+      return;
+  }
+  if (kind != -1 && index == plt2blk.ICOLLAST) return;
+  write_colour(index);
+  plt2blk.ICOLLAST = index;
+}

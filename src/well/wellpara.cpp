@@ -1,0 +1,5 @@
+#include "well/wellpara.h"
+
+Wellpara wellpara;
+
+void wellpara_reset() { wellpara = Wellpara{}; }

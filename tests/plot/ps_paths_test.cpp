@@ -1,0 +1,195 @@
+// Paths, polygons, the coordinate limit and the line attributes in the
+// plot file.
+#include <cmath>
+#include <limits>
+
+#include "support/plot_file_fixture.h"
+#include "support/transcript.h"
+
+namespace {
+
+using PsPathsTest = PlotFileTest;
+
+// The warning frame's "subroutine" line for a routine name of 11 characters.
+std::string warning_name_line(const std::string& name) {
+  return " ///          subroutine   " + name + "          ///";
+}
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float kInf = std::numeric_limits<float>::infinity();
+
+TEST_F(PsPathsTest, OnePointLineIsASegmentOfLengthZero) {
+  open_plot();
+  float x = 100.0f, y = 200.0f;
+  deline(&x, &y, 1);
+  EXPECT_EQ(close_plot_body(), (std::vector<std::string>{"newpath", "100.00 200.00 moveto", "100.00 200.00 lineto",
+                                                         "stroke"}));
+}
+
+TEST_F(PsPathsTest, LineThroughNPointsHasNMinusOneSegments) {
+  open_plot();
+  float x[4] = {0.0f, 1.5f, -2.25f, 1234567.0f};
+  float y[4] = {0.5f, 0.004f, -0.006f, 3.0f};
+  deline(x, y, 4);
+  EXPECT_EQ(close_plot_body(), (std::vector<std::string>{"newpath", "0.00 0.50 moveto", "1.50 0.00 lineto",
+                                                         "-2.25 -0.01 lineto", "1234567.00 3.00 lineto", "stroke"}));
+}
+
+TEST_F(PsPathsTest, DefaultLineWidthIsWrittenWithTwoDecimals) {
+  open_plot();
+  float width = 0.0f;
+  lengthcm2de(width, 0.02f);
+  intslinewidth(width);
+  EXPECT_EQ(close_plot_body(), std::vector<std::string>{"0.57 setlinewidth"});
+}
+
+TEST_F(PsPathsTest, HollowPolygonIsClosedAndStroked) {
+  plt2blk.IFILLSTYLE = 0;
+  open_plot();
+  float x[3] = {10.0f, 20.0f, 10.0f};
+  float y[3] = {10.0f, 10.0f, 20.0f};
+  depolygon(x, y, 3);
+  EXPECT_EQ(close_plot_body(), (std::vector<std::string>{"newpath", "10.00 10.00 moveto", "20.00 10.00 lineto",
+                                                         "10.00 20.00 lineto", "closepath", "stroke"}));
+}
+
+TEST_F(PsPathsTest, FilledPolygonAlwaysWritesItsFillColour) {
+  plt2blk.ICOLFILL = 1;  // the same as the line colour and the last colour sent
+  open_plot();
+  float x[3] = {10.0f, 20.0f, 10.0f};
+  float y[3] = {10.0f, 10.0f, 20.0f};
+  depolygon(x, y, 3);
+  depolygon(x, y, 1);
+  EXPECT_EQ(close_plot_body(),
+            (std::vector<std::string>{"newpath", "10.00 10.00 moveto", "20.00 10.00 lineto", "10.00 20.00 lineto",
+                                      "closepath gsave", " 0.000  0.000  0.000 setrgbcolor fill grestore", "stroke",
+                                      "newpath", "10.00 10.00 moveto", "closepath gsave",
+                                      " 0.000  0.000  0.000 setrgbcolor fill grestore", "stroke"}));
+  EXPECT_EQ(plt2blk.ICOLLAST, 1);
+}
+
+TEST_F(PsPathsTest, FilledPolygonKeepsTheLastColourSent) {
+  plt2blk.ICOLLINE = 2;
+  open_plot();
+  float x[3] = {10.0f, 20.0f, 10.0f};
+  float y[3] = {10.0f, 10.0f, 20.0f};
+  depolygon(x, y, 3);
+  std::vector<std::string> body = close_plot_body();
+  EXPECT_TRUE(lines_in_order(body, {"closepath gsave", " 0.800  0.800  0.800 setrgbcolor fill grestore",
+                                    " 1.000  0.000  0.000 setrgbcolor", "stroke"}));
+  EXPECT_EQ(plt2blk.ICOLLAST, 2);
+}
+
+TEST_F(PsPathsTest, BlackAndWhitePolygonIsFilledInGrey) {
+  plt2blk.LCOLOR = false;
+  open_plot();
+  float x[3] = {10.0f, 20.0f, 10.0f};
+  float y[3] = {10.0f, 10.0f, 20.0f};
+  depolygon(x, y, 3);
+  std::vector<std::string> body = close_plot_body();
+  EXPECT_TRUE(lines_in_order(body, {"closepath gsave", " 0.500 setgray fill grestore", "stroke"}));
+}
+
+// One coordinate beyond the limit: the warning lines, the limit as
+// written, and the value the caller's variable holds afterwards.
+struct ClampCase {
+  float x;
+  float y;
+  const char* shown;
+  const char* reset;
+  const char* line;
+  float held;
+};
+
+TEST_F(PsPathsTest, CoordinatesBeyondTheLimitAreHeldWithAWarning) {
+  const ClampCase cases[] = {
+      {1.0e8f, 5.0f, " x in meters =  0.353E+05", " ==> reset to xmax =  0.349E+05", " 99000000. 5.00 lineto",
+       9.9e7f},
+      {-1.0e8f, 5.0f, " x in meters = -0.353E+05", " ==> reset to xmin = -0.349E+05", "-99000000. 5.00 lineto",
+       -9.9e7f},
+      {5.0f, 2.0e9f, " y in meters =  0.706E+06", " ==> reset to ymax =  0.349E+05", "5.00  99000000. lineto",
+       9.9e7f},
+      {5.0f, -1.0e8f, " y in meters = -0.353E+05", " ==> reset to ymin = -0.349E+05", "5.00 -99000000. lineto",
+       -9.9e7f},
+  };
+  open_plot();
+  std::vector<std::string> expected;
+  for (const ClampCase& c : cases) {
+    clear_output();
+    float x[2] = {0.0f, c.x};
+    float y[2] = {0.0f, c.y};
+    deline(x, y, 2);
+    EXPECT_TRUE(lines_in_order(lines(), {warning_name_line("pslineto   "),
+                                         c.shown, c.reset}))
+        << c.line;
+    EXPECT_EQ(count_line(lines(), c.shown), 1);
+    EXPECT_EQ(c.x == 5.0f ? y[1] : x[1], c.held);
+    expected.insert(expected.end(), {"newpath", "0.00 0.00 moveto", c.line, "stroke"});
+  }
+  EXPECT_EQ(close_plot_body(), expected);
+}
+
+TEST_F(PsPathsTest, ValuesOnTheLimitPassWithoutWarning) {
+  open_plot();
+  float x = 9.9e7f, y = -9.9e7f;
+  psmoveto(x, y, 0);
+  EXPECT_EQ(output().find("WARNING"), std::string::npos);
+  EXPECT_EQ(close_plot_body(), std::vector<std::string>{" 99000000. -99000000. moveto"});
+}
+
+TEST_F(PsPathsTest, SegmentsAfterATextWarnThatThePathBeginsWithDraw) {
+  open_plot();
+  psparams_90.TEXTSIZE = 10.0f;
+  detext2(50.0f, 60.0f, "a");
+  clear_output();
+  float x = 70.0f, y = 80.0f;
+  pslineto(&x, &y, 1);
+  EXPECT_TRUE(lines_in_order(lines(), {" Path begins with Draw instead of Move"}));
+  psstrokepath();
+  EXPECT_EQ(close_plot_body(),
+            (std::vector<std::string>{"50.00 60.00 moveto", "10 /Helvetica findfont exch scalefont setfont", "(a) show",
+                                      "70.00 80.00 lineto", "stroke"}));
+}
+
+TEST_F(PsPathsTest, FontAndWidthChangesStrokeTheOpenPathFirstTextSizeDoesNot) {
+  open_plot();
+  float x = 1.0f, y = 2.0f;
+  psmoveto(x, y, 1);
+  intstextsize(0.5f);
+  EXPECT_TRUE(psparams_90.LPATHOPEN);
+  EXPECT_FLOAT_EQ(psparams_90.TEXTSIZE, 14.175f);
+  intstextfont(5);
+  EXPECT_FALSE(psparams_90.LPATHOPEN);
+  EXPECT_EQ(psparams_90.IFONT, 5);
+  psmoveto(x, y, 1);
+  intslinewidth(1.0f);
+  EXPECT_EQ(close_plot_body(), (std::vector<std::string>{"newpath", "1.00 2.00 moveto", "stroke", "newpath",
+                                                         "1.00 2.00 moveto", "stroke", "1.00 setlinewidth"}));
+}
+
+TEST_F(PsPathsTest, PointsThatAreNotFiniteBreakTheLine) {
+  open_plot();
+  float x[6] = {1.0f, 2.0f, kNaN, 4.0f, kInf, 6.0f};
+  float y[6] = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, -kInf};
+  deline(x, y, 6);
+  float nx[2] = {kNaN, 1.0f};
+  float ny[2] = {1.0f, kNaN};
+  deline(nx, ny, 2);
+  EXPECT_EQ(close_plot_body(),
+            (std::vector<std::string>{"newpath", "1.00 1.00 moveto", "2.00 2.00 lineto", "stroke", "newpath",
+                                      "4.00 4.00 moveto", "4.00 4.00 lineto", "stroke"}));
+}
+
+TEST_F(PsPathsTest, PolygonPassesOverVerticesThatAreNotFinite) {
+  plt2blk.IFILLSTYLE = 0;
+  open_plot();
+  float x[4] = {kNaN, 10.0f, kInf, 20.0f};
+  float y[4] = {0.0f, 10.0f, 0.0f, 30.0f};
+  depolygon(x, y, 4);
+  float nx[1] = {kNaN};
+  depolygon(nx, nx, 1);
+  EXPECT_EQ(close_plot_body(),
+            (std::vector<std::string>{"newpath", "10.00 10.00 moveto", "20.00 30.00 lineto", "closepath", "stroke"}));
+}
+
+}  // namespace

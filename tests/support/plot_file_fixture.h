@@ -1,0 +1,107 @@
+#pragma once
+// A fixture for tests that write PostScript plot files. Each test runs in
+// a directory of its own (the settings file "qravo9_ini.txt" lives in the
+// working directory), starts from the start-up plot attributes, the angle
+// constants and the centimetre-to-device mapping of an open plot file,
+// and on leaving has Ghostscript render every ".ps" file it wrote.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "console/iocom.h"
+#include "math/math.h"
+#include "plot/attributes.h"
+#include "plot/device.h"
+#include "plot/plot.h"
+#include "plot/postscript.h"
+#include "support/console_fixture.h"
+#include "support/ghostscript.h"
+
+class PlotFileTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    iocom.lpause = false;
+    plt2blk_clear();
+    plt2blk_startup();
+    psparams_90_clear();
+    plt1blk_clear();
+    pltcharblk_clear();
+    pltbuff1_clear();
+    scm2de();
+    trigoset();
+    clear_output();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("vorandel_plot_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    home_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+  }
+
+  void TearDown() override {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_)) {
+      if (entry.path().extension() == ".ps") {
+        EXPECT_TRUE(renders_in_ghostscript(entry.path().string()));
+      }
+    }
+    std::filesystem::current_path(home_);
+    std::filesystem::remove_all(dir_);
+    psparams_90_clear();
+    plt2blk_clear();
+    plt1blk_clear();
+    pltcharblk_clear();
+    pltbuff1_clear();
+    anglerad_clear();
+    ConsoleTest::TearDown();
+  }
+
+  // Opens the plot file without asking its name; the answers go to the
+  // page format dialogue (an empty line keeps the default settings).
+  void open_plot(const std::string& answers = "\n") {
+    input(answers);
+    std::string name = plot_name;
+    int ierr = -1;
+    intplinit(name, 1, ierr);
+    ASSERT_EQ(ierr, 0);
+  }
+
+  // Closes the plot file (Return to the closing question) and returns its lines.
+  std::vector<std::string> close_plot() {
+    input("\n");
+    intplend();
+    return file_lines(plot_name);
+  }
+
+  // The page body of a one-page file: the lines after the first page's
+  // header and before the trailer's "showpage".
+  std::vector<std::string> close_plot_body() {
+    std::vector<std::string> all = close_plot();
+    auto first = std::find(all.begin(), all.end(), "%%Page:    1    1");
+    auto last = std::find(all.begin(), all.end(), "showpage");
+    if (first == all.end() || last == all.end() || last < first) return {"<no page body>"};
+    return {first + 1, last};
+  }
+
+  static std::vector<std::string> file_lines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  static void write_file(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+  }
+
+  std::string plot_name = "test.ps";
+
+ private:
+  std::filesystem::path dir_;
+  std::filesystem::path home_;
+};
