@@ -1,8 +1,8 @@
 #include "console/iocom.h"
 #include "console/main_program.h"
-#include "console/standins.h"
 #include "console/stop.h"
 #include "console/units.h"
+#include "plot/plot_file.h"
 #include "runinfo/banner.h"
 
 // Runs the main program; a run that ends early as FAST QUIT does still

@@ -12,9 +12,12 @@
 #include "console/standins.h"
 #include "console/textlen.h"
 #include "math/math.h"
+#include "plot/attribute_setters.h"
+#include "plot/plot_file.h"
 #include "runinfo/banner.h"
 #include "runinfo/data_status.h"
 #include "runinfo/runinfo.h"
+#include "well/well.h"
 #include "well/welldat.h"
 
 namespace {

@@ -3,19 +3,8 @@
 // the main program can call every settings owner at its place. At start-up
 // each writes its initialisation note and nothing else; called from a menu it
 // does nothing. Each routine leaves this file when its subsystem is built.
-#include <string>
 
-// Plot attributes; plot file opening and closing.
-void splotattributes(int inter);
-// No plot file can be opened yet: says so, and the file stays closed.
-void plinit(std::string& fname, int imode);
-// Reports that the plot file is closed.
-void plend();
-
-// Well data, data types, borehole parameters, log plot layout.
-void wdtype(int& idtype, int intera);
-void readwell2(int intera);
-void swellparam(int intera);
+// Log plot layout.
 void swellplot(int intera);
 
 // Application menus and their settings.

@@ -20,7 +20,7 @@ struct Plt2blk {
   int ICOLLAST = 0;              // colour last written into the plot file
   bool LCOLOR = false;           // colours are written into the plot file
   int ICOLLINE = 0;              // line colour index
-  int IFILLSTYLE = 0;            // 0 hollow, otherwise filled
+  int IFILLSTYLE = 0;            // 0 hollow, 1 filled
   int ICOLFILL = 0;              // fill colour index
   int IJUSTTEXT = 0;             // text justification code, -11..11
   int IFONTTEXT = 0;             // text font number, 1..16
@@ -44,7 +44,9 @@ extern const std::array<DefaultColour, 19> kDefaultColours;
 
 // Back to the all-zero record of a process that has not started yet.
 void plt2blk_clear();
-// The values the start-up initialisation leaves in the record: the default
+// The values that the start-up initialisation of the attributes
+// (splotattributes with code 5, plot/attribute_setters.h) leaves in the
+// record, set at once and without its notes: the default
 // colour table (its names, cut to 8 characters, in COLORNAM of the text
 // record) with 18 colours in use, colours written, width 0.02 cm,
 // text 0.5 cm at 0 degrees justified -1 in font 1, markers of code 1 and

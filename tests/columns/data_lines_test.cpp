@@ -100,9 +100,10 @@ TEST_F(DataLinesTest, FullArrayIsReported) {
     EXPECT_EQ(nline, c.nline) << c.records;
     EXPECT_EQ(rdat(c.nline, 2), 10.0f * static_cast<float>(c.nline));
     EXPECT_EQ(count_line(lines(), " The array size has been reached"), c.warned ? 1 : 0) << c.records;
-    if (c.warned)
+    if (c.warned) {
       EXPECT_TRUE(lines_in_order(lines(), {kSlashRule, " The array size has been reached",
                                            " ==> the data may not have been fully read", kSlashRule}));
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // run with status 3 instead of asking again and again.
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <functional>
 
 #include "console/command_files.h"
@@ -66,10 +67,13 @@ class CommandFileEndTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    path_ = std::filesystem::path(::testing::TempDir()) / "answers.cmd";
+    // Each test process has its own folder: ctest runs tests in parallel.
+    dir_ = std::filesystem::path(::testing::TempDir()) / ("vd-cmdend-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+    path_ = dir_ / "answers.cmd";
   }
   void TearDown() override {
-    std::filesystem::remove(path_);
+    std::filesystem::remove_all(dir_);
     ConsoleTest::TearDown();
   }
   // Starts a command file holding the text, as the command-file menu does.
@@ -81,6 +85,7 @@ class CommandFileEndTest : public ConsoleTest {
     iocom.lcmdfopen = true;
     iocom.LWITO(2) = false;
   }
+  std::filesystem::path dir_;
   std::filesystem::path path_;
 };
 

@@ -138,6 +138,15 @@ TEST_P(Scenario, Runs) {
       EXPECT_TRUE(fs::exists(dir / line.substr(5))) << line;
     } else if (line.rfind("nofile ", 0) == 0) {
       EXPECT_FALSE(fs::exists(dir / line.substr(7))) << line;
+    } else if (line.rfind("first ", 0) == 0 || line.rfind("last ", 0) == 0) {
+      // "first NAME TEXT", "last NAME TEXT": the file's first or last line.
+      bool first = line[0] == 'f';
+      std::string rest = line.substr(first ? 6 : 5);
+      std::size_t blank = rest.find(' ');
+      std::string want = blank == std::string::npos ? "" : rest.substr(blank + 1);
+      auto file_lines = split_lines(read_file(dir / rest.substr(0, blank)));
+      std::string got = file_lines.empty() ? "<empty>" : first ? file_lines.front() : file_lines.back();
+      EXPECT_EQ(got, want) << line;
     } else if (line.rfind("ps ", 0) == 0) {
       fs::path ps = dir / line.substr(3);
       ASSERT_TRUE(fs::exists(ps)) << line;

@@ -1,0 +1,19 @@
+#pragma once
+// The one plot file of the program: opened, paged and closed only here.
+// Whether it is open is the flag lplotopen of the console record.
+#include <string>
+
+// Opens the plot file, unless one is open (then a warning and nothing
+// else). The page format dialogue and the file name question (even imode;
+// an odd imode opens fname without asking) come from the device; fname
+// receives the base name of the file opened. imode 2 or 3 brings the
+// stored subplot mappings and plot attributes into the new file, any other
+// value sets them to their defaults. A file that cannot be opened leaves
+// the plot file closed.
+void plinit(std::string& fname, int imode);
+// Asks whether to start a new page, to close the file and open a new one
+// ("Next_plot" offered as its name), or to draw over the current page.
+void newpage();
+// Closes the plot file after the user's Return, unless none is open (then
+// a warning).
+void plend();

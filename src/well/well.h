@@ -1,0 +1,64 @@
+#pragma once
+// The borehole data and its settings: the well data types, reading a well
+// data file into the well data set (well/welldat.h), picking points by key,
+// and the borehole parameters (well/wellpara.h).
+//
+// Interaction codes `intera` of the settings routines: 4 and 5 initialise
+// (5 silently), other even values open the routine's menu, odd values work
+// silently. Each routine below says what it does with its own codes.
+
+// --- Data types --------------------------------------------------------------
+
+// Sets the data type of the well data set and gives back, in idtype, the
+// identifier then in force.
+//   0, 1: the type idtype (0 after a dialogue, 1 silently);
+//   2: the type chosen in a dialogue that starts from the current one;
+//   3: the current type again (NONE is applied again, another type stays);
+//   4, 5: fill the type table and set NONE (4 then lets the user choose);
+//   10, 11: extend the current type with AzCmax to idtype (100 to 110, 200
+//           to 210; 10 after a dialogue); any other pair is refused;
+//   any other code is refused and changes nothing.
+// An identifier that is not in the table is reported and taken as NONE.
+// Changing the type drops the data lines and the titles; setting the type
+// in force again keeps them.
+void wdtype(int& idtype, int intera);
+
+// --- Well data input ---------------------------------------------------------
+
+// The header layout of the well data file that the reader's dialogue
+// starts from, kept from one read to the next.
+struct ReadwellMemory {
+  int ndisp = 0;    // header lines shown
+  int iskip = 0;    // header lines without data
+  int ititle = 0;   // line of the title, 0 = none
+  int iheader = 0;  // line of the column names, 0 = none
+};
+extern ReadwellMemory readwell_memory;
+// Back to the state before start-up.
+void readwell_clear();
+
+// The well data input (main-menu command 100): the user chooses the data
+// type and reads a well data file of that type through the column reader;
+// the lines read, the file's base name and its title replace the loaded
+// data. A read that does not happen resets the data set to NONE. Codes 4
+// and 5 only set the header layout to the standard one (title on line 1,
+// names on line 2, data from line 3); any other code runs the menu.
+void readwell2(int intera);
+
+// --- Point extraction ----------------------------------------------------------
+
+// Packs the points (xin(i), yin(i)), i = 1..n, whose key(i) equals val into
+// xout and yout from element 1 on, in their input order; nout is their
+// count. Elements of xout and yout beyond nout are left as they were, and
+// n below 1 picks nothing. The outputs may be the input arrays (either of
+// them): the picked points are then packed in place.
+void extractxy(float* xout, float* yout, int& nout, const float* xin, const float* yin, const int* key, int n,
+               int val);
+
+// --- Borehole parameters -----------------------------------------------------
+
+// The borehole parameters (well/wellpara.h): 4 and 5 store the defaults
+// with a note (4 then opens the menu), 10 lists the values, any other even
+// code opens the "BOREHOLE PARAMETERS" menu, any other odd code does
+// nothing. No value is checked: each is stored as typed.
+void swellparam(int intera);
