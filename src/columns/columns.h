@@ -17,6 +17,12 @@
 // set-up, 4 and 5 from the defaults (and open no file). Any other code is
 // announced as outside [0,5] and then used as it is, its parity deciding.
 //
+// writereal6 and writextreal1 write such files: a title line between
+// apostrophes, a line of column names and one line per record, each value
+// in f15.4, tab-separated or blank-separated, optionally after the run
+// stamp and the data description. The reader's default set-up reads back
+// a file written with the standard header.
+//
 // Text arguments carry their declared length as their current size:
 // results are cut or blank-padded to it.
 #include <span>
@@ -120,3 +126,34 @@ void scol2var2(int& ierr, std::span<int> JCOLA, std::span<int> JFCOLA, std::span
 // read so far kept, file rewound and left open, nline unchanged), 2 an
 // array column was beyond the array and was reset.
 void getfreal(int& ierr, int& nline, int& ncol, ColumnArray RDAT, const std::string& file, int unit, int inter);
+
+// The column writers. Both take the layout ifmtouta (1 tab-separated, 2
+// blank-separated), the header kind ihdtouta and the file policy ioca, and
+// give them back corrected or as chosen in the menu that an even code
+// shows. File policy: 0 the unit must be connected, left open; 1 a new
+// file is opened unless the unit is connected, closed after; 2 the same,
+// left open; 3 must be connected, closed after. A connected unit is never
+// reopened: the lines go after what its file holds, and outfile takes its
+// name. The console output unit is written without opening or closing.
+// The user who leaves the menu with 99 gets nothing written, opened or
+// closed. infile, type and id only go into the data description block.
+//
+// Column names (NAMVAR, 16 characters) and array columns (JCOL) of
+// variables 1..nvar; the value of variable j in record i is RDAT(i,
+// JCOL(j)). A value too wide for f15.4 is written as 15 asterisks and
+// counted in a warning, as its line cannot be read back.
+
+// Writes records 1..ndata. Header kinds: 1 standard (title and names
+// only), 2 full (run stamp and data description before the title).
+void writereal6(int& ifmtouta, int& ihdtouta, int& ioca, int unit, std::string& outfile, const std::string& infile,
+                const std::string& title, const std::string& label, const std::string& type, int id,
+                ColumnArray RDAT, int ndata, std::span<const std::string> NAMVAR, std::span<const int> JCOL,
+                int nvar, int inter);
+// Writes the records i1..i2 whose ITSTDAT (one entry per array line)
+// equals itest, in increasing order. Header kinds: 1 standard, 2 run
+// stamp, data description and extraction parameters, 3 the same without
+// the run stamp. ndata, the size of the whole data set, is only reported.
+void writextreal1(int& ifmtouta, int& ihdtouta, int& ioca, int unit, std::string& outfile, const std::string& infile,
+                  const std::string& title, const std::string& label, const std::string& type, int id, int i1,
+                  int i2, std::span<const int> ITSTDAT, int itest, ColumnArray RDAT, int ndata,
+                  std::span<const std::string> NAMVAR, std::span<const int> JCOL, int nvar, int inter);

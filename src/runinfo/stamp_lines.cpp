@@ -9,13 +9,12 @@
 namespace {
 
 constexpr int kMaxStoredLevel = 3;
-constexpr std::size_t kWorkLength = 60;
 
 }  // namespace
 
 const char* const kStampLevelErrorText = "*** program information ERROR : routine level < 1 ***";
 
-std::string stamp_work_line(const std::string& text) { return padded(text, kWorkLength); }
+std::string stamp_work_line(const std::string& text) { return padded(text, kStampLineLength); }
 
 std::string stamp_run_line() {
   std::string date(10, ' ');

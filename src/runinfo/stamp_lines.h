@@ -2,9 +2,13 @@
 // The pieces that the run stamp of files and the run lines of plots share:
 // each line is built in a work line of 60 characters from the run
 // information record and the time of writing.
+#include <cstddef>
 #include <string>
 
 #include "console/frames.h"
+
+// The width of a work line.
+constexpr std::size_t kStampLineLength = 60;
 
 // The work line: the text cut at 60 characters and blank-padded to 60.
 std::string stamp_work_line(const std::string& text);

@@ -1,13 +1,16 @@
 #pragma once
 // A run record as the stamps find it after start-up: the main program
-// registered, a known user, host, system and processor.
+// registered, a known user, host, system and processor. It sits on top of
+// the console fixture for stamps in files, of a drawing or plot file
+// fixture for stamps on plots.
 #include "runinfo/runinfo.h"
 #include "support/console_fixture.h"
 
-class StampTest : public ConsoleTest {
+template <class Base>
+class StampRecordTest : public Base {
  protected:
   void SetUp() override {
-    ConsoleTest::SetUp();
+    Base::SetUp();
     runinfo_clear();
     Runinfo3com& r = runinfo3com;
     r.ROUTLEVEL = 1;
@@ -19,7 +22,7 @@ class StampTest : public ConsoleTest {
   }
   void TearDown() override {
     runinfo_clear();
-    ConsoleTest::TearDown();
+    Base::TearDown();
   }
   // Registers a routine identity at a level, as held in the record.
   static void register_at(int level, const std::string& name, const std::string& vers, const std::string& date) {
@@ -34,3 +37,5 @@ class StampTest : public ConsoleTest {
     runinfo3com.ROUTLEVEL = 3;
   }
 };
+
+using StampTest = StampRecordTest<ConsoleTest>;
