@@ -32,3 +32,7 @@ void swellsubplot();
 // each axis setting opens its dialogue); any other even value runs the
 // layout menu until 99; any other odd value does nothing.
 void swellplot(int intera);
+
+// The text pictures of the subplot arrangements (layout menu command 50);
+// the statistics picture follows the orientation in force.
+void show_subplot_layout();
