@@ -11,6 +11,7 @@
 #include "console/prompts.h"
 #include "console/standins.h"
 #include "console/textlen.h"
+#include "depthlog/depthlog.h"
 #include "math/math.h"
 #include "plot/attribute_setters.h"
 #include "plot/plot_file.h"

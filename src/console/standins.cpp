@@ -6,7 +6,6 @@
 
 namespace {
 
-const RoutineId kLogplot2{"logplot2   ", "23.0", "2020-11-08"};
 const RoutineId kWallplot2{"wallplot   ", "10.2", "2019-12-12"};
 const RoutineId kSprojxyz{"sprojxyz            ", " 2.6", "2020-06-20"};
 const RoutineId kStatplot{"statplot   ", " 8.1", "2019-07-29"};
@@ -21,10 +20,6 @@ void note(const RoutineId& id, std::initializer_list<const char*> lines) {
 bool initialising(int code) { return code == 4 || code == 5; }
 
 }  // namespace
-
-void logplot2(int intera) {
-  if (initialising(intera)) note(kLogplot2, {"INITIALIZING LOG PLOT PARAMETERS"});
-}
 
 void wallplot2(int intera) {
   if (intera == 5 || intera == 6) note(kWallplot2, {"INITIALIZING WALL PLOT PARAMETERS"});

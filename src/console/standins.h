@@ -5,7 +5,6 @@
 // does nothing. Each routine leaves this file when its subsystem is built.
 
 // Application menus and their settings.
-void logplot2(int intera);
 void wallplot2(int intera);
 void sprojxyz(int& iproj, int inter);
 void statplot(int intera);

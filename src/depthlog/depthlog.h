@@ -11,6 +11,7 @@
 
 #include "console/farray.h"
 #include "console/frames.h"
+#include "console/textlen.h"
 
 // The menu's identity: its frames, its reports and its registration in the
 // run information all show it.
@@ -38,6 +39,24 @@ struct LogCall {
   int i1 = 0, i2 = 0;       // first and last data line of the depth window
   int n = 0;                // their count
 };
+
+// --- The menu -------------------------------------------------------------------
+
+// The "Analysis & depth plots" menu. intera 4 or 5 gives the remembered
+// settings their defaults (with a note) and returns; any other value runs
+// the menu until 99.
+void logplot2(int intera);
+
+// The menu's settings, remembered from one call to the next for the run.
+struct Logplot2Memory {
+  std::string plotfile = padded("log.ps", 40);  // default name of the plot files the menu opens
+  int isat = 0;           // saturation switch, 0 or 1 (shown and asked only)
+  int nfwd = 66;          // intervals of the forward rotation, 1..1000
+  int ncen = 66;          // intervals of the centred rotation, even, 2..1000
+  int isymb = 5;          // marker type while the menu runs
+  float symbsize = 0.2f;  // marker size while the menu runs, cm
+};
+extern Logplot2Memory logplot2_memory;
 
 // --- Call state ----------------------------------------------------------------
 
@@ -75,6 +94,11 @@ bool compute_sample_codes(LogCall& call);
 
 // --- Log page -------------------------------------------------------------------------
 
+// The page of a plot command, before its tracks: the depth axis and the
+// AzCmax axes set to the windows of the borehole parameters, then the run
+// stamp, the data stamp and the parameter lines. Nothing without a known
+// type.
+void draw_log_page(const LogCall& call, int nfwd, int ncen);
 // The parameter lines of the plot stamp of a command (50 characters each, at
 // most 4): the depth window, then the interval count of the rotation
 // commands, or the borehole parameters of the test and category commands.

@@ -1,9 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "axes/axes.h"
 #include "console/numtext.h"
 #include "console/textlen.h"
 #include "depthlog/depthlog.h"
+#include "plot/attribute_setters.h"
+#include "runinfo/plot_stamps.h"
+#include "well/log_layout.h"
 #include "well/welldat.h"
 #include "well/wellpara.h"
 
@@ -20,7 +24,50 @@ float sampling_step() { return welldat.NWD >= 2 ? depth_of_line(2) - depth_of_li
 // The test and category commands, whose stamp gives the borehole parameters.
 bool shows_borehole_parameters(int cmd) { return (cmd >= 321 && cmd <= 351) || (cmd >= 354 && cmd <= 361); }
 
+// Axis iaxis runs over [lo, hi] in user units and in its annotation; its
+// other settings stay. The label passes through a text of 20 characters, so
+// a longer one is cut; a given label replaces it.
+void set_axis_bounds(int iaxis, float lo, float hi, const std::string* label = nullptr) {
+  float usa1, usa2, wau1, wau2, waud, walas;
+  std::string walab(20, ' ');
+  int nawdig, nasubint, nlabintk;
+  s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, iaxis, 3);
+  usa1 = wau1 = lo;
+  usa2 = wau2 = hi;
+  if (label) walab = padded(*label, 20);
+  s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, iaxis, 1);
+}
+
+void align(int just) { stextalign(just, 1); }
+
 }  // namespace
+
+// The depth axis takes the depth window and the AzCmax axes its 180-degree
+// window, so that every track frame of the page takes its ranges from them;
+// the stamps hang in the top margin, 1 cm below the page's top edge: the
+// run stamp centred, the data stamp at the left, the parameter lines ending
+// at the right. The text alignment is left at -3.
+void draw_log_page(const LogCall& call, int nfwd, int ncen) {
+  if (!call.ltyp) return;
+  const Welldat& w = welldat;
+  const Wellpara& p = wellpara;
+  set_axis_bounds(1, p.ztop, p.zbot, &w.NAMVAR(w.IVDEPTH));
+  if (call.lC12) {
+    set_axis_bounds(3, p.azcmx0, p.azcmx0 + 180.0f);
+    set_axis_bounds(14, p.azcmx0, p.azcmx0 + 180.0f);
+  }
+  bool landscape = wellplot.LANDWP;
+  float top = landscape ? 20.0f : 29.0f;
+  align(-2);
+  cmplotruninfo2(landscape ? 15.0f : 10.5f, top);
+  align(-1);
+  cmplotdatainfo0("WELL", w.TYPWDNAM(w.ITYPWD), w.FILEWD, w.TITLEWD, w.NWD, landscape ? 3.0f : 2.0f, top);
+  align(-3);
+  std::vector<std::string> lines = stamp_parameter_lines(call, nfwd, ncen);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    cmplotcharinfo2(lines[k], static_cast<int>(k + 1), landscape ? 27.0f : 19.0f, top);
+  }
+}
 
 std::vector<std::string> stamp_parameter_lines(const LogCall& call, int nfwd, int ncen) {
   const Wellpara& p = wellpara;
