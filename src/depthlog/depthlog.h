@@ -58,6 +58,12 @@ struct Logplot2Memory {
 };
 extern Logplot2Memory logplot2_memory;
 
+// What the menu does with a command it has read (any but 99): the
+// command's own action, then the plot-file step, the codes when the update
+// flag asks for them, the page, the tracks and the full output, each where
+// the command calls for it.
+void log_command_cycle(LogCall& call);
+
 // --- Call state ----------------------------------------------------------------
 
 // A fresh call state for the data type in force: the four type conditions

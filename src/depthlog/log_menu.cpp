@@ -234,14 +234,18 @@ void run_menu() {
     ininteg1(call.cmd, "your choice", ierr);
     if (call.cmd >= 100 && call.cmd <= 500) scmndinfo(call.cmd);
     if (call.cmd == 99) break;
-    own_action(call);
-    after_command(call);
+    log_command_cycle(call);
   }
   ssymboltype(caller.type, 1);
   ssymbolsize(caller.size, 1);
 }
 
 }  // namespace
+
+void log_command_cycle(LogCall& call) {
+  own_action(call);
+  after_command(call);
+}
 
 void logplot2(int intera) {
   ssubinfo2(kLogplot2Id.name, kLogplot2Id.version, kLogplot2Id.date);
