@@ -157,7 +157,7 @@ TEST_F(LogMenuTest, PlotCommandsDrawStampedPages) {
   load_type_200();
   run("302\n\n\n321\n0\n20\n\n99\n");
   EXPECT_EQ(count_line(lines(), " CASE 2.1: with RB"), 1);
-  EXPECT_EQ(count_line(lines(), " COMPUTING:"), 1);
+  EXPECT_EQ(count_line(lines(), " COMPUTING:"), 1) << "a second plot command draws from the same codes";
   EXPECT_TRUE(lines_in_order(lines(), {" Update computations : T", " New value =           302", " COMPUTING:",
                                        " Update computations : F", " New value =           321",
                                        " Update computations : F"}));
@@ -179,6 +179,28 @@ TEST_F(LogMenuTest, PlotCommandsDrawStampedPages) {
             std::vector<float>({1500.0f, 1600.0f, 0.0f, 180.0f}));
   EXPECT_EQ(plt2blk.IJUSTTEXT, -3);
   EXPECT_FALSE(iocom.lplotopen);
+}
+
+// Each of 50, 855, 856 and 857 makes the next plot command compute again.
+TEST_F(LogMenuTest, SettingsCommandsAskForNewCodes) {
+  load_type_200();
+  run("320\n\n\n50\n99\n320\n0\n855\n\n320\n0\n856\n\n320\n0\n857\n\n320\n0\n15\n99\n320\n0\n20\n\n99\n");
+  EXPECT_EQ(count_line(lines(), " COMPUTING:"), 5);
+}
+
+// The orientation question: the same answer keeps the subplots, the other
+// one lays them out for the new orientation.
+TEST_F(LogMenuTest, Orientation) {
+  load(0, {});
+  const Plt1blk before = plt1blk;
+  run("11\n1\n99\n");
+  EXPECT_TRUE(lines_in_order(lines(), {kRule43, " N.B. Exchanging Landscape for Portrait ",
+                                       "      will reset all subplots scaling", kRule43}));
+  EXPECT_TRUE(wellplot.LANDWP);
+  EXPECT_EQ(plt1blk.USTOCM(10)(1, 1), before.USTOCM(10)(1, 1));
+  run("11\n0\n99\n");
+  EXPECT_FALSE(wellplot.LANDWP);
+  EXPECT_NE(plt1blk.USTOCM(10)(1, 1), before.USTOCM(10)(1, 1));
 }
 
 // A window between two samples skips the plot and keeps the update flag;
