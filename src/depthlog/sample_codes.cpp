@@ -143,6 +143,8 @@ int dc_flag(float c1, float c2, float cdiff) { return std::abs(c1 - c2) < cdiff 
 
 int rb_flag(float rbcmax, float lo, float hi) { return lo <= rbcmax && rbcmax <= hi ? 1 : 0; }
 
+// The entry has given every caliper type its AzCmax, so the AzCmax type is
+// the caliper type here.
 bool compute_sample_codes(LogCall& call) {
   submenuhead(kLogplot2Id);
   report({"COMPUTING:"});
