@@ -17,6 +17,7 @@
 #include "runinfo/banner.h"
 #include "runinfo/data_status.h"
 #include "runinfo/runinfo.h"
+#include "well/log_layout.h"
 #include "well/well.h"
 #include "well/welldat.h"
 

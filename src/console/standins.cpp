@@ -6,7 +6,6 @@
 
 namespace {
 
-const RoutineId kSwellplot{"swellplot  ", " 9.0", "2020-10-19"};
 const RoutineId kLogplot2{"logplot2   ", "23.0", "2020-11-08"};
 const RoutineId kWallplot2{"wallplot   ", "10.2", "2019-12-12"};
 const RoutineId kSprojxyz{"sprojxyz            ", " 2.6", "2020-06-20"};
@@ -22,10 +21,6 @@ void note(const RoutineId& id, std::initializer_list<const char*> lines) {
 bool initialising(int code) { return code == 4 || code == 5; }
 
 }  // namespace
-
-void swellplot(int intera) {
-  if (initialising(intera)) note(kSwellplot, {"INITIALIZING PLOT SCALING, ATTRIBUTES & AXES"});
-}
 
 void logplot2(int intera) {
   if (initialising(intera)) note(kLogplot2, {"INITIALIZING LOG PLOT PARAMETERS"});

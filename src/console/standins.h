@@ -4,9 +4,6 @@
 // each writes its initialisation note and nothing else; called from a menu it
 // does nothing. Each routine leaves this file when its subsystem is built.
 
-// Log plot layout.
-void swellplot(int intera);
-
 // Application menus and their settings.
 void logplot2(int intera);
 void wallplot2(int intera);
