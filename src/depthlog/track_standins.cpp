@@ -3,8 +3,6 @@
 // its tracks are built.
 #include "depthlog/depthlog.h"
 
-void log_dat_plot3(int, int, bool, bool, bool, bool, int) {}
-
 void log_p1az_plot(int, int, int) {}
 
 void log_rot_plot(int, int, int, int, int) {}
