@@ -5,8 +5,6 @@
 
 void log_p1az_plot(int, int, int) {}
 
-void log_rot_plot(int, int, int, int, int) {}
-
 void log_azcm_11cdcat_plot2(int, int, int, int, int) {}
 
 void log_azcm_8hgcat_plot(int, int, int, int, int, int, int, int) {}
