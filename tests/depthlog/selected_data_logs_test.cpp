@@ -288,6 +288,25 @@ TEST_F(SelectedDataLogsTest, HeaderLayoutHoldsForOneCall) {
   EXPECT_TRUE(calls().empty());
 }
 
+// The file column of AzCmax changed while reading the first file (to
+// column 7, HAZI) holds for the second; the next call reads column 8 again.
+TEST_F(SelectedDataLogsTest, FileColumnsHoldForOneCall) {
+  std::string path = write_file("sel.txt", selected_file("Selected", {{100.5f, 30.0f}, {100.6f, 35.0f}}));
+  // Variable 1 to file column 7, then Return through the menus.
+  input(path + "\n\n1\n7\n\n\n" + reading(path));
+  log_azcm_select_plot();
+  std::vector<Pick> drawn = markers_in(36);
+  ASSERT_EQ(drawn.size(), 4u) << output();
+  expect_picks({drawn.begin() + 2, drawn.end()}, {{100.5f, 40.0f}, {100.6f, 40.0f}}, "second file, column 7");
+
+  device.calls.clear();
+  input(reading(path) + reading(path));
+  log_azcm_select_plot();
+  drawn = markers_in(36);
+  ASSERT_EQ(drawn.size(), 4u);
+  expect_picks({drawn.begin() + 2, drawn.end()}, {{100.5f, 30.0f}, {100.6f, 35.0f}}, "next call, column 8");
+}
+
 // A page of selected-data tracks in a real plot file renders; the second
 // file prompt offers the first file's name.
 class SelectedDataFileTest : public SelectedPage<PlotFileTest> {};
