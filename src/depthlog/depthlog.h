@@ -146,6 +146,35 @@ void dispatch_tracks(const LogCall& call, int nfwd, int ncen);
 // there (x by 1, y by 2).
 void slogbox(int isub, int ix, int iy, int iside, const std::string& label);
 
+// --- Category tracks -------------------------------------------------------------
+
+// One category of a classification log, as the log's table gives it.
+struct Category {
+  int isub = 0;             // subplot of its track
+  int iside = 4;            // annotated side of the frame, as for slogbox
+  std::string label;        // label of the AzCmax axis (14) of its track
+  std::string short_label;  // 3 characters, blank-padded
+  std::string long_label;   // 45 characters, blank-padded
+  int code = 0;             // the code its data lines carry in the key column
+};
+// The markers of a category drawn into a frame shared with other categories.
+struct CategoryMarkers {
+  int colour = 0;   // line colour
+  int type = 0;     // marker type
+  float size = 0;   // marker size, cm
+};
+
+// Frames the category's track: the AzCmax axis against depth in its
+// subplot, with its label and annotated side. False, after a warning frame
+// of routine id, when the window has no width or height: the track is then
+// skipped.
+bool frame_category_track(const RoutineId& id, const Category& category);
+// Picks the lines i1..i1+n-1 whose key column holds the category's code,
+// reports the lines tested and retained on the console and marks each
+// retained line at its AzCmax and depth in the current subplot: with the
+// marker attributes in force, or with own set just before the markers.
+void mark_category(const Category& category, int key, int i1, int n, const CategoryMarkers* own = nullptr);
+
 // --- Track routines ---------------------------------------------------------------
 // Each draws the tracks of the commands that are its own over lines i1..i2
 // and nothing for any other number.

@@ -7,6 +7,4 @@ void log_azcm_11cdcat_plot2(int, int, int, int, int) {}
 
 void log_azcm_8hgcat_plot(int, int, int, int, int, int, int, int) {}
 
-void log_azcm_7hgcat_plot(int, int, int, int, int, int, int, int) {}
-
 void log_azcm_tst_plot(int, int, int, int, int, int, int, const FArray<int, 1, 2>&, bool, int) {}
