@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/frames.h"
-#include "console/textlen.h"
+#include "depthlog/category_logs.h"
 #include "depthlog/depthlog.h"
 #include "depthlog/track_support.h"
 #include "plot/attribute_setters.h"
@@ -22,47 +22,29 @@ const RoutineId kLog7hgcatPlotId{"log_azcm_7hgcat_plot", "", ""};
 
 constexpr int kAzcmaxAxis = 14;
 constexpr int kDepthAxis = 1;
-constexpr std::size_t kShortLength = 3;
-constexpr std::size_t kLongLength = 45;
 
 // One category: its labels and how it is marked when all categories share
 // one track (the size as a multiple of the marker size at the start).
 struct SevenCategory {
-  const char* short_label;
-  const char* long_label;
+  CategoryLabels labels;
   int type, colour;
   float size_factor;
 };
 
 // In table order; the code of row k is 10 k.
 const SevenCategory kCategories[] = {
-    {"R", "Isotropic restriction", 14, 9, 1.5f},
-    {"G", "Isotropic close to Gauge", 13, 9, 1.5f},
-    {"WO", "Isotropic or undetermined elongation", 15, 9, 1.5f},
-    {"AK", "Anisotropic deformation & Cmax // Top Hole", 3, 13, 1.5f},
-    {"AR", "Anisotropic restriction & Cmax >< Top Hole", 5, 3, 1.5f},
-    {"ASE", "Single elongation & Cmax >< Top Hole", 1, 4, 3.0f},
-    {"ADE", "Double elongation & Cmax >< Top Hole", 4, 16, 3.0f},
+    {{"R", "Isotropic restriction"}, 14, 9, 1.5f},
+    {{"G", "Isotropic close to Gauge"}, 13, 9, 1.5f},
+    {{"WO", "Isotropic or undetermined elongation"}, 15, 9, 1.5f},
+    {{"AK", "Anisotropic deformation & Cmax // Top Hole"}, 3, 13, 1.5f},
+    {{"AR", "Anisotropic restriction & Cmax >< Top Hole"}, 5, 3, 1.5f},
+    {{"ASE", "Single elongation & Cmax >< Top Hole"}, 1, 4, 3.0f},
+    {{"ADE", "Double elongation & Cmax >< Top Hole"}, 4, 16, 3.0f},
 };
 constexpr int kRows = 7;
 
 // The category of row k (1 to 7) in the track of subplot isub with side code iside.
-Category category(int k, int isub, int iside) {
-  const SevenCategory& c = kCategories[k - 1];
-  std::string short_label = padded(c.short_label, kShortLength);
-  return {isub, iside, short_label, short_label, padded(c.long_label, kLongLength), 10 * k};
-}
-
-// The size class of a C-size code: 1 restricted (10 to 40), 2 close to
-// gauge (50 to 70), 3 enlarged (80 to 100), 0 any other code.
-int size_class(int c) {
-  switch (c) {
-    case 10: case 20: case 30: case 40: return 1;
-    case 50: case 60: case 70: return 2;
-    case 80: case 90: case 100: return 3;
-    default: return 0;
-  }
-}
+Category category(int k, int isub, int iside) { return table_category(kCategories[k - 1].labels, 10 * k, isub, iside); }
 
 // The category code of a line, or 0 when no rule reaches it and its
 // category column keeps what it held. Both calipers saturated counts as an
@@ -77,14 +59,6 @@ int category_code(int c, int d, int r) {
   return size == 0 ? 0 : 40 + 10 * size;
 }
 
-void classify(int icat, int icsize, int idc, int irb, int i1, int i2) {
-  auto& codes = welldat.IWD1;
-  for (int i = i1; i <= i2; ++i) {
-    int code = category_code(codes(i, icsize), codes(i, idc), codes(i, irb));
-    if (code != 0) codes(i, icat) = code;
-  }
-}
-
 // Commands 358 to 360: one framed track per category, side by side.
 void framed_tracks(int icat, int i1, int n, int cmd) {
   std::vector<Category> rows;
@@ -93,8 +67,7 @@ void framed_tracks(int icat, int i1, int n, int cmd) {
   } else {
     rows = {category(6, 33, 4), category(7, 34, cmd == 359 ? 2 : 4)};
   }
-  for (const Category& row : rows)
-    if (frame_category_track(kLog7hgcatPlotId, row)) mark_category(row, icat, i1, n);
+  framed_category_tracks(kLog7hgcatPlotId, rows, icat, i1, n);
 }
 
 // The marker attributes the shared track changes, read as they stand.
@@ -161,7 +134,7 @@ void shared_track(int icat, int i1, int n) {
 // then draw the categories; any other command does nothing.
 void log_azcm_7hgcat_plot(int icat, int icsize, int idc, int irb, int i1, int i2, int n, int cmd) {
   if (cmd < 358 || cmd > 362) return;
-  classify(icat, icsize, idc, irb, i1, i2);
+  classify_lines(category_code, icat, icsize, idc, irb, i1, i2);
   if (cmd <= 360) framed_tracks(icat, i1, n, cmd);
   else shared_track(icat, i1, n);
 }
