@@ -3,6 +3,4 @@
 // its tracks are built.
 #include "depthlog/depthlog.h"
 
-void log_azcm_11cdcat_plot2(int, int, int, int, int) {}
-
 void log_azcm_tst_plot(int, int, int, int, int, int, int, const FArray<int, 1, 2>&, bool, int) {}

@@ -37,8 +37,6 @@ std::string selected_file(const std::string& title, const std::vector<Pick>& pic
 // The answers that read a file: its name, then Return to the header set-up,
 // the column correspondence and the last menu (read and exit).
 std::string reading(const std::string& name) { return name + "\n\n\n\n"; }
-// The answers that leave the reader without reading.
-std::string declining(const std::string& name) { return name + "\n\n\n99\n"; }
 
 // Well data of type 210 that the selected data must leave alone.
 std::vector<DataLine> well_lines() {
