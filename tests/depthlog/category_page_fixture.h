@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "axes/axes.h"
+#include "console/format.h"
+#include "console/textlen.h"
 #include "depthlog/track_support.h"
 #include "depthlog_fixture.h"
 #include "plot/plot_state.h"
@@ -21,6 +23,17 @@ struct CodedLine {
   float azcmax;
   int codes[5];
 };
+
+// The short and long label of one category row.
+struct CategoryLabel {
+  const char *shrt, *lng;
+};
+
+// The console block of a category with n lines tested and m retained.
+inline std::vector<std::string> category_block(const CategoryLabel& l, int n, int m) {
+  return {kRule43, " " + padded(l.shrt, 3), " " + padded(l.lng, 45), " Number of   tested data = " + fmt("(i7)", {n}),
+          " Number of retained data = " + fmt("(i7)", {m}), kRule43};
+}
 
 template <class Base>
 class CategoryPage : public WellDataTest<Base> {

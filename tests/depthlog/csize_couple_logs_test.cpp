@@ -20,11 +20,8 @@ CodedLine coded(float az, int c) { return {az, {77, c, 0, 0, 0}}; }
 
 void plot11(int i1, int i2, int cmd) { log_azcm_11cdcat_plot2(kCsize, i1, i2, i2 - i1 + 1, cmd); }
 
-struct Label {
-  const char *shrt, *lng;
-};
 // The couple of code 10 k in row k.
-const Label kLabels[] = {
+const CategoryLabel kLabels[] = {
     {"R+R", "Cmin < Cmax <BS+cbsmin"},
     {"R+G", "Cmin <BS+cbsmin< Cmax <BS+cbsmax"},
     {"R+E", "Cmin <BS+cbsmin<BS+cbsmax< Cmax <Cmaxsat"},
@@ -39,11 +36,7 @@ const Label kLabels[] = {
 };
 
 // The console block of the couple of code 10 k with n lines tested and m retained.
-std::vector<std::string> block(int k, int n, int m) {
-  const Label& l = kLabels[k - 1];
-  return {kRule43, " " + padded(l.shrt, 3), " " + padded(l.lng, 45), " Number of   tested data = " + fmt("(i7)", {n}),
-          " Number of retained data = " + fmt("(i7)", {m}), kRule43};
-}
+std::vector<std::string> block(int k, int n, int m) { return category_block(kLabels[k - 1], n, m); }
 
 std::vector<std::string> blocks(const std::vector<int>& rows, int n, const std::vector<int>& counts) {
   std::vector<std::string> r;
@@ -124,7 +117,7 @@ TEST_F(CsizeCoupleTest, ElevenTracks) {
   // Each track carries its short label, top and bottom; only the right
   // side of the last is annotated with depths.
   std::vector<std::string> labels;
-  for (const Label& l : kLabels) labels.push_back(l.shrt);
+  for (const CategoryLabel& l : kLabels) labels.push_back(l.shrt);
   const std::vector<DeviceCall> drawn_texts = texts();
   for (const std::string& l : labels)
     EXPECT_EQ(std::count_if(drawn_texts.begin(), drawn_texts.end(), [&](const DeviceCall& t) { return t.text == l; }), 2)

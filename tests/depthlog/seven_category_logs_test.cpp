@@ -20,10 +20,7 @@ CodedLine coded(float az, int c, int d, int r) { return {az, {77, c, d, 0, r}}; 
 
 void plot7(int i1, int i2, int cmd) { log_azcm_7hgcat_plot(kCat, kCsize, kDc, kRb, i1, i2, i2 - i1 + 1, cmd); }
 
-struct Label {
-  const char *shrt, *lng;
-};
-const Label kLabels[] = {
+const CategoryLabel kLabels[] = {
     {"R", "Isotropic restriction"},
     {"G", "Isotropic close to Gauge"},
     {"WO", "Isotropic or undetermined elongation"},
@@ -34,11 +31,7 @@ const Label kLabels[] = {
 };
 
 // The console block of category row k with n lines tested and m retained.
-std::vector<std::string> block(int k, int n, int m) {
-  const Label& l = kLabels[k - 1];
-  return {kRule43, " " + padded(l.shrt, 3), " " + padded(l.lng, 45), " Number of   tested data = " + fmt("(i7)", {n}),
-          " Number of retained data = " + fmt("(i7)", {m}), kRule43};
-}
+std::vector<std::string> block(int k, int n, int m) { return category_block(kLabels[k - 1], n, m); }
 
 class SevenCategoryTest : public CategoryPage<DrawingTest> {
  protected:
