@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "axes/axes.h"
+#include "log_track_page.h"
 #include "console/format.h"
 #include "console/textlen.h"
 #include "depthlog/track_support.h"
@@ -36,26 +37,14 @@ inline std::vector<std::string> category_block(const CategoryLabel& l, int n, in
 }
 
 template <class Base>
-class CategoryPage : public WellDataTest<Base> {
+class CategoryPage : public LogTrackPage<Base> {
  protected:
-  void SetUp() override {
-    WellDataTest<Base>::SetUp();
-    axisblk7_clear();
-    wellplot_clear();
-  }
-  void TearDown() override {
-    axisblk7_clear();
-    wellplot_clear();
-    WellDataTest<Base>::TearDown();
-  }
+  using LogTrackPage<Base>::set_bounds;
 
   // Line i (from 1) lies at depth 100 + 0.1 (i - 1); the depth window runs
   // half a step beyond the first and the last line.
   void prepare(const std::vector<CodedLine>& lines) {
-    swellplot(5);
-    int ixax = 3, iyax = 1, ibl = 1, ibr = 1, ibb = 1, ibt = 1, iclip = 0, izero = 0;
-    std::string label = "log plot";
-    s1bx2d(ixax, iyax, ibl, ibr, ibb, ibt, iclip, izero, label, 1, 1);
+    this->lay_out_log_page();
     std::vector<DataLine> data;
     for (std::size_t i = 0; i < lines.size(); ++i)
       data.push_back({depth_of(static_cast<int>(i) + 1), 0.0f, 25.0f, 22.0f, 10.0f, 30.0f, 40.0f, lines[i].azcmax});
@@ -67,12 +56,6 @@ class CategoryPage : public WellDataTest<Base> {
     this->clear_output();
   }
   static float depth_of(int i) { return 100.0f + 0.1f * static_cast<float>(i - 1); }
-  static void set_bounds(int iaxis, float lo, float hi) {
-    change_axis(iaxis, [lo, hi](AxisSettings& a) {
-      a.usa1 = a.wau1 = lo;
-      a.usa2 = a.wau2 = hi;
-    });
-  }
 };
 
 // A marker as the device received it: the consecutive paths of one line

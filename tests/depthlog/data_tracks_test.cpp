@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "axes/axes.h"
+#include "log_track_page.h"
 #include "depthlog/data_tracks.h"
 #include "depthlog/depthlog.h"
 #include "depthlog/track_support.h"
@@ -55,24 +56,12 @@ const std::vector<float> kAzcmax = {50, 90, 130, 170, 30, 70, 110};
 // menu's entry, the data with their per-sample codes, the depth axis on
 // the depth window and the AzCmax axes on their window.
 template <class Base>
-class DataTrackPage : public WellDataTest<Base> {
+class DataTrackPage : public LogTrackPage<Base> {
  protected:
-  void SetUp() override {
-    WellDataTest<Base>::SetUp();
-    axisblk7_clear();
-    wellplot_clear();
-  }
-  void TearDown() override {
-    axisblk7_clear();
-    wellplot_clear();
-    WellDataTest<Base>::TearDown();
-  }
+  using LogTrackPage<Base>::set_bounds;
 
   void prepare(int id, const std::vector<DataLine>& data) {
-    swellplot(5);
-    int ixax = 3, iyax = 1, ibl = 1, ibr = 1, ibb = 1, ibt = 1, iclip = 0, izero = 0;
-    std::string label = "log plot";
-    s1bx2d(ixax, iyax, ibl, ibr, ibb, ibt, iclip, izero, label, 1, 1);
+    this->lay_out_log_page();
     int marker = 5;
     float size = 0.2f;
     ssymboltype(marker, 1);
@@ -85,12 +74,6 @@ class DataTrackPage : public WellDataTest<Base> {
     set_bounds(1, wellpara.ztop, wellpara.zbot);
     for (int iaxis : {3, 14}) set_bounds(iaxis, wellpara.azcmx0, wellpara.azcmx0 + 180.0f);
     this->clear_output();
-  }
-  static void set_bounds(int iaxis, float lo, float hi) {
-    change_axis(iaxis, [lo, hi](AxisSettings& a) {
-      a.usa1 = a.wau1 = lo;
-      a.usa2 = a.wau2 = hi;
-    });
   }
   void draw(int cmd) { log_dat_plot3(call.i1, call.i2, call.ltyp, call.lC12, call.lAz, call.lRB, cmd); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "axes/axes.h"
+#include "log_track_page.h"
 #include "depthlog/depthlog.h"
 #include "depthlog/track_support.h"
 #include "depthlog_fixture.h"
@@ -35,35 +36,17 @@ std::vector<DataLine> with_p1az(const std::vector<float>& p1az) {
 // layout with its axes, box 1 with every side annotated, the depth axis on
 // the depth window and axis 14 on the AzCmax window.
 template <class Base>
-class P1azPage : public WellDataTest<Base> {
+class P1azPage : public LogTrackPage<Base> {
  protected:
-  void SetUp() override {
-    WellDataTest<Base>::SetUp();
-    axisblk7_clear();
-    wellplot_clear();
-  }
-  void TearDown() override {
-    axisblk7_clear();
-    wellplot_clear();
-    WellDataTest<Base>::TearDown();
-  }
+  using LogTrackPage<Base>::set_bounds;
 
   void prepare(const std::vector<DataLine>& data) {
-    swellplot(5);
-    int ixax = 3, iyax = 1, ibl = 1, ibr = 1, ibb = 1, ibt = 1, iclip = 0, izero = 0;
-    std::string label = "log plot";
-    s1bx2d(ixax, iyax, ibl, ibr, ibb, ibt, iclip, izero, label, 1, 1);
+    this->lay_out_log_page();
     this->load(110, data);
     // The first line lies just below the top of the window, off the frame.
     set_bounds(1, 99.9f, 100.0f + 0.1f * static_cast<float>(data.size()));
     set_bounds(14, wellpara.azcmx0, wellpara.azcmx0 + 180.0f);
     this->clear_output();
-  }
-  static void set_bounds(int iaxis, float lo, float hi) {
-    change_axis(iaxis, [lo, hi](AxisSettings& a) {
-      a.usa1 = a.wau1 = lo;
-      a.usa2 = a.wau2 = hi;
-    });
   }
 };
 

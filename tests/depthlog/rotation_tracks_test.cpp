@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "axes/axes.h"
+#include "log_track_page.h"
 #include "depthlog/depthlog.h"
 #include "depthlog/track_support.h"
 #include "depthlog_fixture.h"
@@ -43,31 +44,16 @@ std::vector<DataLine> cubic_rows(int n) {
 // depth axis on the depth window. The work columns 9 and 10 are marked so
 // that a test sees what the routine wrote.
 template <class Base>
-class RotationPage : public WellDataTest<Base> {
+class RotationPage : public LogTrackPage<Base> {
  protected:
-  void SetUp() override {
-    WellDataTest<Base>::SetUp();
-    axisblk7_clear();
-    wellplot_clear();
-  }
-  void TearDown() override {
-    axisblk7_clear();
-    wellplot_clear();
-    WellDataTest<Base>::TearDown();
-  }
+  using LogTrackPage<Base>::set_bounds;
 
   void prepare(const std::vector<DataLine>& data) {
-    swellplot(5);
-    int ixax = 3, iyax = 1, ibl = 1, ibr = 1, ibb = 1, ibt = 1, iclip = 0, izero = 0;
-    std::string label = "log plot";
-    s1bx2d(ixax, iyax, ibl, ibr, ibb, ibt, iclip, izero, label, 1, 1);
+    this->lay_out_log_page();
     this->load(110, data);
     for (int i = 1; i <= welldat.NWD; ++i) welldat.RWD1(i, 9) = welldat.RWD1(i, 10) = kUntouched;
     float top = data.front()[0], bottom = data.back()[0];
-    change_axis(1, [top, bottom](AxisSettings& a) {
-      a.usa1 = a.wau1 = top;
-      a.usa2 = a.wau2 = bottom;
-    });
+    this->set_bounds(1, top, bottom);
     this->clear_output();
   }
 };
