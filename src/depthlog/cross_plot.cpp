@@ -35,14 +35,7 @@ void draw_cross_plot(const DataTrackFrame& frame, int i1, int i2) {
   ibl = ibr = ibb = ibt = 1;
   s1bx2d(ixax, iyax, ibl, ibr, ibb, ibt, iclip, izero, boxlabel, 1, 1);
 
-  int sub = frame.isub;
-  ssubplot(sub, 1);
-  float xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax;
-  int ixy;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 3);
-  g1axbd(xumin, xumax, ixax);
-  g1axbd(yumin, yumax, iyax);
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 1);
+  map_subplot_to_axes(frame.isub, ixax, iyax, false);
   d1bx2d(1);
 
   Welldat& w = welldat;

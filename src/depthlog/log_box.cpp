@@ -3,6 +3,7 @@
 #include "axes/axes.h"
 #include "console/textlen.h"
 #include "depthlog/depthlog.h"
+#include "depthlog/track_support.h"
 #include "plot/plot.h"
 
 namespace {
@@ -41,13 +42,6 @@ void slogbox(int isub, int ix, int iy, int iside, const std::string& label) {
   iyax = iy;
   s1bx2d(ixax, iyax, ibl, ibr, ibb, ibt, iclip, izero, boxlabel, 1, 1);
 
-  int sub = isub;
-  ssubplot(sub, 1);
-  float xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax;
-  int ixy;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 3);
-  g1axbd(xumin, xumax, ixax);
-  g1axbd(yumax, yumin, iyax);
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 1);
+  map_subplot_to_axes(isub, ixax, iyax, true);
   if (iside != 0) d1bx2d(1);
 }

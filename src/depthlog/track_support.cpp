@@ -6,6 +6,7 @@
 #include "console/format.h"
 #include "console/iocom.h"
 #include "console/textlen.h"
+#include "plot/plot.h"
 
 namespace {
 
@@ -57,4 +58,17 @@ void track_block(const std::string& title, int n) {
   text_line(title);
   write_fmt(iocom.iustdout, "(1x,a,1x,i6)", {"Number of data = ", n});
   text_line(kRule);
+}
+
+void map_subplot_to_axes(int isub, int ixax, int iyax, bool depth_down) {
+  ssubplot(isub, 1);
+  float xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax;
+  int ixy;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 3);
+  g1axbd(xumin, xumax, ixax);
+  if (depth_down)
+    g1axbd(yumax, yumin, iyax);
+  else
+    g1axbd(yumin, yumax, iyax);
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 1);
 }

@@ -24,6 +24,11 @@ void change_axis(int iaxis, const std::function<void(AxisSettings&)>& change);
 // and tells that the track is skipped; nothing of it may then be drawn.
 bool track_window_usable(const RoutineId& id, const std::string& title, int ix, int iy);
 
+// Makes subplot isub current and gives it the user window of x axis ixax
+// and y axis iyax, keeping its place on the page; with depth_down the y
+// axis runs from its first bound at the top to its second at the bottom.
+void map_subplot_to_axes(int isub, int ixax, int iyax, bool depth_down);
+
 // The console block of a track, whatever the output levels: a rule, the
 // track's title, the number of samples n, a rule.
 void track_block(const std::string& title, int n);
