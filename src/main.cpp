@@ -1,5 +1,5 @@
 #include "console/iocom.h"
-#include "console/main_program.h"
+#include "app/main_program.h"
 #include "console/stop.h"
 #include "console/units.h"
 #include "plot/plot_file.h"

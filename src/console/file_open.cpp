@@ -8,7 +8,7 @@
 #include "console/stop.h"
 #include "console/textlen.h"
 #include "console/units.h"
-#include "runinfo/endpictures.h"
+#include "console/endpictures.h"
 
 namespace {
 

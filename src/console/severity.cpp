@@ -7,7 +7,7 @@
 #include "console/textlen.h"
 #include "console/units.h"
 #include "console/yes_no.h"
-#include "runinfo/endpictures.h"
+#include "console/endpictures.h"
 
 namespace {
 

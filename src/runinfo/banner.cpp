@@ -7,7 +7,7 @@
 #include "console/iocom.h"
 #include "console/textlen.h"
 #include "console/units.h"
-#include "runinfo/endpictures.h"
+#include "console/endpictures.h"
 #include "runinfo/runinfo.h"
 #include "runinfo/system_queries.h"
 

@@ -1,6 +1,6 @@
 #include "runinfo/banner.h"
 
-#include "runinfo/endpictures.h"
+#include "console/endpictures.h"
 #include "runinfo/runinfo.h"
 #include "support/console_fixture.h"
 #include "support/transcript.h"

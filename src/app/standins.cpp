@@ -1,4 +1,4 @@
-#include "console/standins.h"
+#include "app/standins.h"
 
 #include "console/format.h"
 #include "console/frames.h"

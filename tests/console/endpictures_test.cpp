@@ -1,4 +1,4 @@
-#include "runinfo/endpictures.h"
+#include "console/endpictures.h"
 
 #include <cctype>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "console/main_program.h"
+#include "app/main_program.h"
 
 #include <span>
 #include <string>
@@ -9,7 +9,7 @@
 #include "console/iocom.h"
 #include "console/output_levels.h"
 #include "console/prompts.h"
-#include "console/standins.h"
+#include "app/standins.h"
 #include "console/textlen.h"
 #include "depthlog/depthlog.h"
 #include "math/math.h"
