@@ -85,4 +85,11 @@ class HistogramTest : public ConsoleTest {
   bool warning_shown(const std::string& name) const { return count_line(lines(), warning_name_line(name)) > 0; }
 };
 
-inline const std::string kRule43 = " " + std::string(43, '-');
+// The setting routines' tests: three histograms in use.
+class SetterTest : public HistogramTest {
+ protected:
+  void SetUp() override {
+    HistogramTest::SetUp();
+    set_up_store(3);
+  }
+};

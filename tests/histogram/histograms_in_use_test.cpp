@@ -10,13 +10,7 @@ namespace {
 const std::string kShstnb = "shstnb     ";
 const std::string kShstxind = "shstxind   ";
 
-class InUseTest : public HistogramTest {
- protected:
-  void SetUp() override {
-    HistogramTest::SetUp();
-    set_up_store(3);
-  }
-};
+class InUseTest : public SetterTest {};
 
 TEST_F(InUseTest, CountAboveTheMaximumIsResetAndOpensTheMenu) {
   input("\n");
