@@ -34,8 +34,12 @@ FmtItems label_line(int nb) { return {"X axis label     =", blkhst8.LABELHST0(HS
 FmtItems value_line(float v) { return {"Value            =", v}; }
 
 void rejected(const char* title, const char* bound_label, float bound, float v, int nb) {
-  hst_error(kHstadd,
-            {{title}, number_line(nb), label_line(nb), {bound_label, bound}, value_line(v), {"==> Value is discarded"}});
+  hst_error(kHstadd, {{title},
+                      number_line(nb),
+                      label_line(nb),
+                      {bound_label, bound},
+                      value_line(v),
+                      {"==> Value is discarded"}});
   blkhst8.NREJHST0(nb) += 1;
 }
 
@@ -79,7 +83,7 @@ int bin_of(float v, int ix, const Limits& lim, int nb) {
 }  // namespace
 
 void hstclear(int nb) {
-  if (number_refused(kHstclear, nb, NumberLines::Store, kNoAction)) return;
+  if (hst_number_refused(kHstclear, nb, HstNumberLines::Store, kNoAction)) return;
   Blkhst8& h = blkhst8;
   const int ix = h.IXHST0(nb);
   for (int j = 1; j <= h.NBINHST0(ix); ++j) h.NYCTHST0(j, nb) = 0;
@@ -93,7 +97,7 @@ void hstclear(int nb) {
 }
 
 void hstadd(const float* x, int n, int nb) {
-  if (number_refused(kHstadd, nb, NumberLines::Store, kNoAction)) return;
+  if (hst_number_refused(kHstadd, nb, HstNumberLines::Store, kNoAction)) return;
   Blkhst8& h = blkhst8;
   const int ix = h.IXHST0(nb);
   const Limits lim = limits(h.XBNDHST0(1, ix), h.XBNDHST0(h.NBINHST0(ix) + 1, ix));
@@ -109,7 +113,7 @@ void hstadd(const float* x, int n, int nb) {
 }
 
 void hstcompend(int nb) {
-  if (number_refused(kHstcompend, nb, NumberLines::Store, kNoAction)) return;
+  if (hst_number_refused(kHstcompend, nb, HstNumberLines::Store, kNoAction)) return;
   Blkhst8& h = blkhst8;
   for (int j = 1; j <= h.NBINHST0(h.IXHST0(nb)); ++j) {
     const int count = h.NYCTHST0(j, nb);
@@ -134,7 +138,7 @@ void hstcompend(int nb) {
 
 void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& nb) {
   if (!hst_in_use(nb)) {
-    bad_number_head(kGhstsize, nb, NumberLines::Store);
+    hst_bad_number_head(kGhstsize, nb, HstNumberLines::Store);
     // With no histogram in use there is none to fall back on.
     if (blkhst8.NBHST0 == 0) {
       hst_line({kNoAction});

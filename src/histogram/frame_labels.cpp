@@ -65,20 +65,20 @@ void label_menu_body(const LabelWork& w, int nb) {
 void label_answer(LabelWork& w, int, int choice) {
   int ierr = 0;
   switch (choice) {
-    case 1: ask_bounded(w.ilab, "label index", 1, MXHSTLAB); break;
+    case 1: hst_ask_bounded(w.ilab, "label index", 1, MXHSTLAB); break;
     case 2: {
       const std::string shown = w.text;
       inchardef(w.text, "text to draw", shown, ierr);
       break;
     }
-    case 3: ask_bounded(w.ion, "whether to draw label (0=no/1=yes)", 0, 1); break;
+    case 3: hst_ask_bounded(w.ion, "whether to draw label (0=no/1=yes)", 0, 1); break;
     default: break;
   }
 }
 
 const HstSetter<LabelWork> kLabel{
     .id = kShstlabel,
-    .number_lines = NumberLines::Label,
+    .number_lines = HstNumberLines::Label,
     .entry =
         [](LabelWork& w, int nb, int& code) {
           if (label_number_valid(w.ilab)) return;
@@ -133,7 +133,7 @@ void shstlabel(std::string& text, int& ion, int& ilab, int nb, int inter) {
 }
 
 void shstlabntot(int ilab, int nb) {
-  if (number_refused(kShstlabntot, nb, NumberLines::Label, "==> NO ACTION")) return;
+  if (hst_number_refused(kShstlabntot, nb, HstNumberLines::Label, "==> NO ACTION")) return;
   if (!label_number_valid(ilab)) {
     hst_error(kShstlabntot,
               {{"histogram nb =", nb}, {"label number =", ilab}, label_range_line(), {"==> NO ACTION"}});

@@ -11,7 +11,7 @@ const RoutineId kShstxind{"shstxind   ", " 1.1", "03-09-2009"};
 
 const HstSetter<int> kInUse{
     .id = kShstnb,
-    .bad_number = BadNumber::None,
+    .bad_number = HstBadNumber::None,
     .note = [](const int& n, int) -> FmtItems { return {"INITIALISING NB OF HISTOGRAMS TO:", n}; },
     .defaults = [](int& n, int) { n = 0; },
     .load = [](int& n, int) { n = blkhst8.NBHST0; },
@@ -23,7 +23,7 @@ const HstSetter<int> kInUse{
           hst_error(kShstnb, {{"setting nb of histogram =", given},
                               {"maximum nb of histogram =", MXHST},
                               {"==> RESET nb of histogram to max=", n}});
-          code = lowered(code);
+          code = hst_lowered(code);
         },
     .body =
         [](const int& n, int) {
@@ -40,7 +40,7 @@ const HstSetter<int> kInUse{
         },
     .answer =
         [](int& n, int, int choice) {
-          if (choice == 100) ask_bounded(n, "nb of histograms to use", 1, MXHST);
+          if (choice == 100) hst_ask_bounded(n, "nb of histograms to use", 1, MXHST);
         },
     .store = [](int& n, int) { blkhst8.NBHST0 = n; }};
 
@@ -49,7 +49,7 @@ int own_axis(int nb) { return std::min(nb, MXHSTAXIS); }
 
 const HstSetter<int> kXAxis{
     .id = kShstxind,
-    .bad_number = BadNumber::AddHistogram,
+    .bad_number = HstBadNumber::AddHistogram,
     .entry =
         [](int& ix, int nb, int& code) {
           if (ix >= 1 && ix <= MXHSTAXIS) return;
@@ -62,7 +62,7 @@ const HstSetter<int> kXAxis{
                                 {"maximum number of X axis     =", MXHSTAXIS},
                                 {"axis nb is outside [", 1, ",", MXHSTAXIS, "]"},
                                 {"==> RESET axis nb =", ix}});
-          code = lowered(code);
+          code = hst_lowered(code);
         },
     .note = [](const int&, int nb) -> FmtItems { return {"INITIALISING X AXIS INDEX OF HISTOGRAM NB:", nb}; },
     .defaults = [](int& ix, int nb) { ix = own_axis(nb); },
@@ -72,7 +72,7 @@ const HstSetter<int> kXAxis{
           hst_rule(43);
           hst_line({"X axis index setting"});
           hst_rule(43);
-          histogram_lines("histogram nb            :", nb);
+          hst_histogram_lines("histogram nb            :", nb);
           hst_rule(43);
           hst_line({"Maximum number of X axis:", MXHSTAXIS});
           hst_line({"Current X axis index    :", blkhst8.IXHST0(nb)});
@@ -84,7 +84,7 @@ const HstSetter<int> kXAxis{
         },
     .answer =
         [](int& ix, int, int choice) {
-          if (choice == 100) ask_bounded(ix, "X axis index", 1, MXHSTAXIS);
+          if (choice == 100) hst_ask_bounded(ix, "X axis index", 1, MXHSTAXIS);
         },
     .store = [](int& ix, int nb) { blkhst8.IXHST0(nb) = ix; }};
 

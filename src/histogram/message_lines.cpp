@@ -30,28 +30,28 @@ void hst_error(const RoutineId& id, const std::vector<FmtItems>& lines) {
   errortail00();
 }
 
-void bad_number_head(const RoutineId& id, int nb, NumberLines order) {
+void hst_bad_number_head(const RoutineId& id, int nb, HstNumberLines order) {
   const FmtItems number{"histogram nb =", nb};
   const FmtItems in_use{"current number of histograms =", blkhst8.NBHST0};
   const FmtItems maximum{"maximum number of histograms =", MXHST};
   errorhead(id);
   switch (order) {
-    case NumberLines::Store:
+    case HstNumberLines::Store:
       for (const FmtItems* items : {&maximum, &in_use, &number}) hst_line(*items);
       break;
-    case NumberLines::Setter:
+    case HstNumberLines::Setter:
       for (const FmtItems* items : {&number, &in_use, &maximum}) hst_line(*items);
       break;
-    case NumberLines::Label:
+    case HstNumberLines::Label:
       for (const FmtItems* items : {&in_use, &maximum, &number}) hst_line(*items);
       break;
   }
   hst_line({"nb is outside [", 1, ",", blkhst8.NBHST0, "]"});
 }
 
-bool number_refused(const RoutineId& id, int nb, NumberLines order, const std::string& closing) {
+bool hst_number_refused(const RoutineId& id, int nb, HstNumberLines order, const std::string& closing) {
   if (hst_in_use(nb)) return false;
-  bad_number_head(id, nb, order);
+  hst_bad_number_head(id, nb, order);
   hst_line({closing});
   errortail00();
   return true;

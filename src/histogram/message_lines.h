@@ -20,7 +20,7 @@ void hst_error(const RoutineId& id, const std::vector<FmtItems>& lines);
 
 // The order in which a routine lists the histogram number, the number in use
 // and the maximum number when it refuses a number.
-enum class NumberLines {
+enum class HstNumberLines {
   Store,   // maximum, in use, number (filling, completing, extent)
   Setter,  // number, in use, maximum
   Label,   // in use, maximum, number
@@ -28,7 +28,7 @@ enum class NumberLines {
 
 // The error frame head and the lines of a histogram number outside
 // 1..NBHST0, the range line last; the caller closes the frame.
-void bad_number_head(const RoutineId& id, int nb, NumberLines order);
+void hst_bad_number_head(const RoutineId& id, int nb, HstNumberLines order);
 // Whether nb is refused: when it is not in use, the whole error frame closed
 // by the line `closing`.
-bool number_refused(const RoutineId& id, int nb, NumberLines order, const std::string& closing);
+bool hst_number_refused(const RoutineId& id, int nb, HstNumberLines order, const std::string& closing);

@@ -8,7 +8,7 @@ namespace {
 const std::vector<FmtItems> kTypeRange{{"outside"}, {"[", 1, ",", 9, "]"}};
 const std::vector<FmtItems> kStyleIntervals{{"outside"}, {"[", 0, ",", 1, "]U[", 10, ",", 12, "]"}};
 
-const HstSetter<int> kPlotType = int_setting(
+const HstSetter<int> kPlotType = hst_int_setting(
     {.id = {"shistoploty", " 4.4", "03-09-2009"},
      .member = &Blkhst8::IPLTYPEHST0,
      .initial = 1,
@@ -27,7 +27,7 @@ const HstSetter<int> kPlotType = int_setting(
                "  -X    retrograde ............7", "  -Y    direct ................8",
                "  -Y    retrograde ............9"}}});
 
-const HstSetter<int> kPlotStyle = int_setting(
+const HstSetter<int> kPlotStyle = hst_int_setting(
     {.id = {"shistoplost", " 2.4", "03-09-2009"},
      .member = &Blkhst8::IPLSTYLEHST0,
      .initial = 11,
@@ -50,7 +50,7 @@ const HstSetter<int> kPlotStyle = int_setting(
 
 const RoutineId kShstfillcolor{"shistofillc", " 1.4", "03-09-2009"};
 
-const SettingMenu kFillMenu{"Plot fill color setting",
+const HstSettingMenu kFillMenu{"Plot fill color setting",
                             "Current fill color      :",
                             "New     fill color      :",
                             {"Change new fill color .......100"}};
@@ -71,7 +71,7 @@ const HstSetter<FillWork> kFillColour{
     .defaults = [](FillWork& w, int) { w.icol = 8; },
     .load = [](FillWork& w, int nb) { w.icol = blkhst8.IPLFLCOLHST0(nb); },
     .after_source = [](FillWork& w, int, int&) { sfillcolor(w.icol, 1); },
-    .body = [](const FillWork& w, int nb) { setting_menu_body(kFillMenu, blkhst8.IPLFLCOLHST0(nb), w.icol, nb); },
+    .body = [](const FillWork& w, int nb) { hst_setting_menu_body(kFillMenu, blkhst8.IPLFLCOLHST0(nb), w.icol, nb); },
     .answer =
         [](FillWork& w, int, int choice) {
           if (choice == 100) sfillcolor(w.icol, 0);

@@ -2,10 +2,10 @@
 
 #include "console/prompts.h"
 
-int lowered(int code) { return code % 2 != 0 ? code - 1 : code; }
+int hst_lowered(int code) { return code % 2 != 0 ? code - 1 : code; }
 
-void add_histogram(const RoutineId& id, int& nb, bool with_axis) {
-  bad_number_head(id, nb, NumberLines::Setter);
+void hst_add_histogram(const RoutineId& id, int& nb, bool with_axis) {
+  hst_bad_number_head(id, nb, HstNumberLines::Setter);
   int n = blkhst8.NBHST0 + 1;
   shstnb(n, 0);
   nb = blkhst8.NBHST0;
@@ -17,28 +17,28 @@ void add_histogram(const RoutineId& id, int& nb, bool with_axis) {
   errortail00();
 }
 
-int ask_choice() {
+int hst_ask_choice() {
   int choice = 99, ierr = 0;
   inintegdef(choice, "your choice", 99, ierr);
   return choice;
 }
 
-void ask_bounded(int& value, const char* prompt, int lower, int upper) {
+void hst_ask_bounded(int& value, const char* prompt, int lower, int upper) {
   int ierr = 0;
   inintegvindef(value, prompt, value, lower, upper, ierr);
 }
 
-void histogram_lines(const std::string& nb_label, int nb) {
+void hst_histogram_lines(const std::string& nb_label, int nb) {
   hst_line({nb_label, nb});
   hst_line({"Current nb of histograms:", blkhst8.NBHST0});
   hst_line({"Maximum nb of histograms:", MXHST});
 }
 
-void setting_menu_body(const SettingMenu& menu, int stored, int working, int nb) {
+void hst_setting_menu_body(const HstSettingMenu& menu, int stored, int working, int nb) {
   hst_rule(43);
   hst_line({menu.title});
   hst_rule(43);
-  histogram_lines("Histogram nb            :", nb);
+  hst_histogram_lines("Histogram nb            :", nb);
   hst_rule(43);
   hst_line({menu.stored_label, stored});
   hst_line({menu.working_label, working});
@@ -48,7 +48,7 @@ void setting_menu_body(const SettingMenu& menu, int stored, int working, int nb)
   hst_line({"SET & EXIT ...................99"});
 }
 
-HstSetter<int> int_setting(const IntSetting& s) {
+HstSetter<int> hst_int_setting(const HstIntSetting& s) {
   return {.id = s.id,
           .defaults = [s](int& value, int) { value = s.initial; },
           .load = [s](int& value, int nb) { value = (blkhst8.*s.member)(nb); },
@@ -61,7 +61,7 @@ HstSetter<int> int_setting(const IntSetting& s) {
                 lines.push_back({s.reset_label, value});
                 hst_warning(s.id, lines);
               },
-          .body = [s](const int& value, int nb) { setting_menu_body(s.menu, (blkhst8.*s.member)(nb), value, nb); },
+          .body = [s](const int& value, int nb) { hst_setting_menu_body(s.menu, (blkhst8.*s.member)(nb), value, nb); },
           .answer =
               [s](int& value, int, int choice) {
                 if (s.allowed(choice)) {

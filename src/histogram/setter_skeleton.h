@@ -26,7 +26,7 @@
 #include "histogram/histogram.h"
 #include "histogram/message_lines.h"
 
-enum class BadNumber {
+enum class HstBadNumber {
   None,                  // the routine has no histogram number
   Refuse,                // the error frame ends "==> NO ACTION"; nothing changes
   AddHistogram,          // one more histogram in use, nb := the last one
@@ -37,8 +37,8 @@ enum class BadNumber {
 template <typename W>
 struct HstSetter {
   RoutineId id;
-  BadNumber bad_number = BadNumber::Refuse;
-  NumberLines number_lines = NumberLines::Setter;
+  HstBadNumber bad_number = HstBadNumber::Refuse;
+  HstNumberLines number_lines = HstNumberLines::Setter;
   std::function<void(W&, int nb, int& code)> entry{};
   std::function<FmtItems(const W&, int nb)> note{};  // the line announcing the defaults
   std::function<void(W&, int nb)> defaults;
@@ -51,36 +51,36 @@ struct HstSetter {
 };
 
 // An odd code lowered by one: 1 to 0, 3 to 2, -1 to -2.
-int lowered(int code);
+int hst_lowered(int code);
 
 // The error frame of a histogram number not in use that offers one more
 // histogram: shstnb with NBHST0 + 1 and code 0, then (with_axis) shstxind
 // for the new histogram with axis nb and code 0; nb := NBHST0.
-void add_histogram(const RoutineId& id, int& nb, bool with_axis);
+void hst_add_histogram(const RoutineId& id, int& nb, bool with_axis);
 
 // "your choice" with the default 99.
-int ask_choice();
+int hst_ask_choice();
 // An integer in [lower, upper], the working value as the default.
-void ask_bounded(int& value, const char* prompt, int lower, int upper);
+void hst_ask_bounded(int& value, const char* prompt, int lower, int upper);
 
 // The lines of a menu body that name the histogram: nb after nb_label, the
 // number in use, the maximum number.
-void histogram_lines(const std::string& nb_label, int nb);
+void hst_histogram_lines(const std::string& nb_label, int nb);
 
 // The menu body of a routine that sets one integer setting of a histogram:
 // the title, the histogram lines, the stored and the working value, the
 // command lines, "SET & EXIT".
-struct SettingMenu {
+struct HstSettingMenu {
   std::string title;
   std::string stored_label;
   std::string working_label;
   std::vector<std::string> commands;
 };
-void setting_menu_body(const SettingMenu& menu, int stored, int working, int nb);
+void hst_setting_menu_body(const HstSettingMenu& menu, int stored, int working, int nb);
 
 // A routine that sets one integer member of a histogram, chosen in its menu
 // by the value itself.
-struct IntSetting {
+struct HstIntSetting {
   RoutineId id;
   FArray<int, 1, MXHST> Blkhst8::*member;
   int initial;                  // the default, and what a refused caller's value becomes
@@ -90,22 +90,22 @@ struct IntSetting {
   // The lines after the value line: for a caller's value, and for an answer.
   std::vector<FmtItems> (*caller_range)(int value);
   std::vector<FmtItems> answer_range;
-  SettingMenu menu;
+  HstSettingMenu menu;
 };
-HstSetter<int> int_setting(const IntSetting& setting);
+HstSetter<int> hst_int_setting(const HstIntSetting& setting);
 
 // Runs the routine on the working values w; nb may be reset (written back).
 // Returns false when the histogram number was refused and nothing was done.
 template <typename W>
 bool run_hst_setter(const HstSetter<W>& s, W& w, int& nb, int inter) {
   int code = inter;
-  if (s.bad_number != BadNumber::None && !hst_in_use(nb)) {
-    if (s.bad_number == BadNumber::Refuse) {
-      number_refused(s.id, nb, s.number_lines, "==> NO ACTION");
+  if (s.bad_number != HstBadNumber::None && !hst_in_use(nb)) {
+    if (s.bad_number == HstBadNumber::Refuse) {
+      hst_number_refused(s.id, nb, s.number_lines, "==> NO ACTION");
       return false;
     }
-    add_histogram(s.id, nb, s.bad_number == BadNumber::AddHistogramAndAxis);
-    code = lowered(code);
+    hst_add_histogram(s.id, nb, s.bad_number == HstBadNumber::AddHistogramAndAxis);
+    code = hst_lowered(code);
   }
   if (s.entry) s.entry(w, nb, code);
   if (code == 4 || code == 5) {
@@ -126,7 +126,7 @@ bool run_hst_setter(const HstSetter<W>& s, W& w, int& nb, int inter) {
       s.body(w, nb);
       menutail();
     }
-    const int choice = ask_choice();
+    const int choice = hst_ask_choice();
     if (choice == 99) break;
     s.answer(w, nb, choice);
   }

@@ -31,7 +31,7 @@ void check_bins(Bins& b, int& code) {
     hst_error(kShstxbin2, {{"nb of intervals =", given},
                            {"is outside [", 1, ",", MXHSTBIN, "]"},
                            {"==> RESET nb of intervals to max =", b.nbin}});
-    code = lowered(code);
+    code = hst_lowered(code);
   }
   // A range that is not a number is refused like a reversed one.
   if (!(b.xmin < b.xmax)) {
@@ -44,7 +44,7 @@ void check_bins(Bins& b, int& code) {
                            {"==> RESET to:"},
                            {"xmin =", b.xmin},
                            {"xmax =", b.xmax}});
-    code = lowered(code);
+    code = hst_lowered(code);
   }
   if (b.nxtic < 1 || b.nxtic > b.nbin) {
     const int given = b.nxtic;
@@ -60,7 +60,7 @@ void bins_menu_body(const Bins& b, int nb) {
   hst_rule(43);
   hst_line({"X axis bin setting"});
   hst_rule(43);
-  histogram_lines("Histogram nb            :", nb);
+  hst_histogram_lines("Histogram nb            :", nb);
   hst_rule(32);
   hst_line({"X axis nb               :", blkhst8.IXHST0(nb)});
   hst_line({"Max nb of x - axes      :", MXHSTAXIS});
@@ -116,9 +116,9 @@ void bins_answer(Bins& b, int, int choice) {
     }
     case 200: inrealdef(b.xmin, "minimum value", b.xmin, ierr); break;
     case 300: inrealdef(b.xmax, "maximum value", b.xmax, ierr); break;
-    case 400: ask_bounded(b.nbin, "nb of intervals", 1, MXHSTBIN); break;
-    case 450: ask_bounded(b.nxtic, "nb of intervals within major tics", 1, b.nbin); break;
-    case 460: ask_bounded(b.nxlab, "major intervals between labels", 1, b.nbin / b.nxtic); break;
+    case 400: hst_ask_bounded(b.nbin, "nb of intervals", 1, MXHSTBIN); break;
+    case 450: hst_ask_bounded(b.nxtic, "nb of intervals within major tics", 1, b.nbin); break;
+    case 460: hst_ask_bounded(b.nxlab, "major intervals between labels", 1, b.nbin / b.nxtic); break;
     case 500: ask_width(b); break;
     default: break;
   }
@@ -128,7 +128,7 @@ void bins_answer(Bins& b, int, int choice) {
 
 const HstSetter<Bins> kBins{
     .id = kShstxbin2,
-    .bad_number = BadNumber::AddHistogramAndAxis,
+    .bad_number = HstBadNumber::AddHistogramAndAxis,
     .note = [](const Bins&, int nb) -> FmtItems { return {"INITIALISING X AXIS OF HISTOGRAM NB:", nb}; },
     .defaults =
         [](Bins& b, int) {

@@ -9,7 +9,7 @@ namespace {
 
 const std::vector<FmtItems> kMethodRange{{"outside [", 0, ",", 3, "]"}};
 
-const HstSetter<int> kMethod = int_setting(
+const HstSetter<int> kMethod = hst_int_setting(
     {.id = {"shstyextype", " 2.4", "03-09-2009"},
      .member = &Blkhst8::NYEXTYPHST0,
      .initial = 0,
@@ -51,7 +51,7 @@ void extent_menu_body(const Extent& e, int nb) {
   hst_rule(43);
   hst_line({"Y axis min-max setting"});
   hst_rule(43);
-  histogram_lines("histogram nb            :", nb);
+  hst_histogram_lines("histogram nb            :", nb);
   hst_rule(32);
   hst_line({"X axis    nb              :", ix});
   hst_line({"Max nb of x axes          :", MXHSTAXIS});
@@ -80,7 +80,7 @@ void extent_answer(Extent& e, int, int choice) {
 
 const HstSetter<Extent> kExtent{
     .id = kShstyext,
-    .bad_number = BadNumber::AddHistogram,
+    .bad_number = HstBadNumber::AddHistogram,
     .defaults = [](Extent& e, int) { e = {0.0f, 10.0f}; },
     .load = [](Extent& e, int nb) { e = {blkhst8.YMINHST0(nb), blkhst8.YMAXHST0(nb)}; },
     .check = [](Extent& e, int, int&) { point_out_empty(e); },

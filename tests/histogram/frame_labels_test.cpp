@@ -10,7 +10,7 @@ namespace {
 const std::string kShstlabel = "shstlabel  ";
 const std::string kShstlabntot = "shstlabntot";
 
-class LabelTest : public SetterTest {
+class LabelTest : public HstSetterTest {
  protected:
   // Calls shstlabel with a text of 35 characters; returns the text handed back.
   std::string label(const std::string& text, int& ion, int& ilab, int nb, int inter, std::size_t length = 35) {
@@ -135,7 +135,8 @@ TEST_F(LabelTest, CountLabelRefusesBadNumbers) {
                                        " outside [   1 ,   8 ]", " ==> NO ACTION"}));
   clear_output();
   shstlabntot(6, 0);
-  EXPECT_TRUE(lines_in_order(lines(), {" current number of histograms =   3", " histogram nb =   0", " ==> NO ACTION"}));
+  EXPECT_TRUE(
+      lines_in_order(lines(), {" current number of histograms =   3", " histogram nb =   0", " ==> NO ACTION"}));
   EXPECT_EQ(blkhst8.LABELHST0(6, 2), pad("UR"));
 }
 

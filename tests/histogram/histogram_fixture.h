@@ -86,7 +86,7 @@ class HistogramTest : public ConsoleTest {
 };
 
 // The setting routines' tests: three histograms in use.
-class SetterTest : public HistogramTest {
+class HstSetterTest : public HistogramTest {
  protected:
   void SetUp() override {
     HistogramTest::SetUp();

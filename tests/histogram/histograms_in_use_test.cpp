@@ -10,7 +10,7 @@ namespace {
 const std::string kShstnb = "shstnb     ";
 const std::string kShstxind = "shstxind   ";
 
-class InUseTest : public SetterTest {};
+class InUseTest : public HstSetterTest {};
 
 TEST_F(InUseTest, CountAboveTheMaximumIsResetAndOpensTheMenu) {
   input("\n");

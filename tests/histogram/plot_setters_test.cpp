@@ -13,7 +13,7 @@ const std::string kType = "shistoploty";
 const std::string kStyle = "shistoplost";
 const std::string kFill = "shistofillc";
 
-class PlotSettersTest : public SetterTest {};
+class PlotSettersTest : public HstSetterTest {};
 
 TEST_F(PlotSettersTest, TypeOutsideOneToNineBecomesOneSilently) {
   int itype = 0;
@@ -87,7 +87,8 @@ TEST_F(PlotSettersTest, StyleDialogueTakesOnlyTheFiveStyles) {
   int istyle = 0;
   shstplotstyle(istyle, 1, 0);
   EXPECT_EQ(blkhst8.IPLSTYLEHST0(1), 10);
-  EXPECT_TRUE(lines_in_order(lines(), {" plot style =   2", " outside", " [   0 ,   1 ]U[  10 ,  12 ]", " ==> NO ACTION"}));
+  EXPECT_TRUE(
+      lines_in_order(lines(), {" plot style =   2", " outside", " [   0 ,   1 ]U[  10 ,  12 ]", " ==> NO ACTION"}));
 }
 
 // Output level 2 off: only the menu head before each question.

@@ -101,7 +101,7 @@ const Row kRows[] = {
      "shstxbin   ", true, [] { return text(blkhst8.NBHST0); }, "4"},
 };
 
-class SetterTableTest : public SetterTest, public ::testing::WithParamInterface<Row> {};
+class SetterTableTest : public HstSetterTest, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(SetterTableTest, BadArgument) {
   const Row& r = GetParam();
@@ -114,5 +114,36 @@ TEST_P(SetterTableTest, BadArgument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Setters, SetterTableTest, ::testing::ValuesIn(kRows));
+
+// With no histogram in use every number is refused and nothing changes,
+// but where a routine offers one more histogram, the first one is taken.
+TEST_F(HstSetterTest, NoHistogramInUse) {
+  blkhst8.NBHST0 = 0;
+  const Blkhst8 before = blkhst8;
+  int value = 2, ilab = 5;
+  std::string label(35, ' ');
+  shstlabel(label, value, ilab, 1, 1);
+  shstlabntot(6, 1);
+  shstplotype(value, 1, 1);
+  shstplotstyle(value, 1, 1);
+  shstfillcolor(value, 1, 1);
+  shstyextype(value, 1, 1);
+  EXPECT_EQ(count_line(lines(), " nb is outside [   1 ,   0 ]"), 6);
+  EXPECT_EQ(count_line(lines(), " ==> NO ACTION"), 6);
+  EXPECT_EQ(value, 2);
+  EXPECT_EQ(blkhst8.LABELHST0.v, before.LABELHST0.v);
+  EXPECT_EQ(blkhst8.IPLTYPEHST0.v, before.IPLTYPEHST0.v);
+  EXPECT_EQ(blkhst8.IPLSTYLEHST0.v, before.IPLSTYLEHST0.v);
+  EXPECT_EQ(blkhst8.IPLFLCOLHST0.v, before.IPLFLCOLHST0.v);
+  EXPECT_EQ(blkhst8.NYEXTYPHST0.v, before.NYEXTYPHST0.v);
+
+  input("\n\n");
+  float ymin = 0.0f, ymax = 5.0f;
+  int nb = 1;
+  shstyext(ymin, ymax, nb, 1);
+  EXPECT_EQ(nb, 1);
+  EXPECT_EQ(blkhst8.NBHST0, 1);
+  EXPECT_EQ(blkhst8.YMAXHST0(1), 5.0f);
+}
 
 }  // namespace

@@ -22,7 +22,7 @@ struct BinArgs {
   void set(int inter) { shstxbin2(xmin, xmax, nbin, nxtic, nxlab, label, nb, inter); }
 };
 
-class XBinsTest : public SetterTest {
+class XBinsTest : public HstSetterTest {
  protected:
   static std::vector<float> bounds(int ix) {
     std::vector<float> b;

@@ -10,7 +10,7 @@ namespace {
 const std::string kMethod = "shstyextype";
 const std::string kExtent = "shstyext   ";
 
-class YExtentTest : public SetterTest {};
+class YExtentTest : public HstSetterTest {};
 
 TEST_F(YExtentTest, MethodOutsideZeroToThreeBecomesZero) {
   int itype = 4;
