@@ -1,0 +1,34 @@
+#pragma once
+// The lines the histogram routines write on the standard output unit: one
+// blank before every item; texts as they are, integers right-aligned in 3
+// columns, reals in fixed point in 12 columns with 3 decimals. Also their
+// framed messages and the report of a histogram number that is not in use.
+#include <string>
+#include <vector>
+
+#include "console/format.h"
+#include "console/frames.h"
+
+// One line of items.
+void hst_line(const FmtItems& items);
+// One blank and a rule of n dashes.
+void hst_rule(int n);
+
+// A whole warning or error frame of the routine: the head, the lines, the tail.
+void hst_warning(const RoutineId& id, const std::vector<FmtItems>& lines);
+void hst_error(const RoutineId& id, const std::vector<FmtItems>& lines);
+
+// The order in which a routine lists the histogram number, the number in use
+// and the maximum number when it refuses a number.
+enum class HstNumberLines {
+  Store,   // maximum, in use, number (filling, completing, extent)
+  Setter,  // number, in use, maximum
+  Label,   // in use, maximum, number
+};
+
+// The error frame head and the lines of a histogram number outside
+// 1..NBHST0, the range line last; the caller closes the frame.
+void hst_bad_number_head(const RoutineId& id, int nb, HstNumberLines order);
+// Whether nb is refused: when it is not in use, the whole error frame closed
+// by the line `closing`.
+bool hst_number_refused(const RoutineId& id, int nb, HstNumberLines order, const std::string& closing);
