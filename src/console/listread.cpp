@@ -1,7 +1,9 @@
 #include "console/listread.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "console/units.h"
@@ -27,6 +29,10 @@
 //   the next line, as after any read.
 
 namespace {
+
+// An exponent beyond this is as good as infinite: a float's decimal
+// exponent lies within -45..38.
+constexpr int kFarBeyondTheRange = 100000;
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool ends_value(char c) { return is_blank(c) || c == ',' || c == '/'; }
@@ -62,42 +68,76 @@ bool is_special_real(std::string_view t) {
   return true;
 }
 
+// A real value that std::from_chars reads as it stands, the usual case:
+// [-]digits[.digits][e[+|-]digits] within the float range. False, with the
+// value unchanged, for any other text.
+bool read_as_it_stands(std::string_view t, float& value) {
+  std::size_t k = (!t.empty() && t[0] == '-') ? 1 : 0;
+  if (k == t.size() || !(is_digit(t[k]) || t[k] == '.')) return false;
+  float read = 0.0f;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), read);
+  if (ec != std::errc() || end != t.data() + t.size()) return false;
+  value = read;
+  return true;
+}
+
 // A real value in integer, fixed-point or exponent form. The exponent letter
 // may be e, d or q, or left out before a signed exponent (1.5-3). buf is
-// scratch space for the value rewritten in the form strtof reads.
+// scratch space for the value rewritten in the form std::from_chars reads.
+// A value beyond the float range gives an infinity or a zero of its sign,
+// as the C library's strtof does: which of the two, the decimal place of
+// its first digit that is not zero tells.
 bool parse_real(std::string_view t, float& value, std::string& buf) {
+  if (read_as_it_stands(t, value)) return true;
   buf.clear();
   std::size_t k = 0;
   if (k < t.size() && (t[k] == '+' || t[k] == '-')) {
     if (t[k] == '-') buf += '-';
     ++k;
   }
+  int leading_place = 0;  // the power of ten of the first digit that is not zero
   if (k < t.size() && !is_digit(t[k]) && t[k] != '.') {
     if (!is_special_real(t.substr(k))) return false;
     buf += t.substr(k, 3);  // the payload of nan(...) is not kept
   } else {
-    std::size_t digits = 0;
+    int digits = 0, before_point = 0, first_nonzero = -1;
     bool point = false;
     for (; k < t.size() && (is_digit(t[k]) || (t[k] == '.' && !point)); ++k) {
-      if (t[k] == '.') point = true;
-      else ++digits;
+      if (t[k] == '.') {
+        point = true;
+      } else {
+        if (first_nonzero < 0 && t[k] != '0') first_nonzero = digits;
+        ++digits;
+        if (!point) ++before_point;
+      }
       buf += t[k];
     }
+    leading_place = before_point - 1 - first_nonzero;
     if (digits == 0) return false;
     if (k < t.size()) {
       char c = lower(t[k]);
       if (c == 'e' || c == 'd' || c == 'q') ++k;
       else if (c != '+' && c != '-') return false;
       buf += 'e';
-      if (k < t.size() && (t[k] == '+' || t[k] == '-')) buf += t[k++];
+      bool below = false;
+      if (k < t.size() && (t[k] == '+' || t[k] == '-')) {
+        below = t[k] == '-';
+        buf += t[k++];
+      }
       if (k == t.size()) return false;
+      int exponent = 0;
       for (; k < t.size(); ++k) {
         if (!is_digit(t[k])) return false;
+        exponent = std::min(exponent * 10 + (t[k] - '0'), kFarBeyondTheRange);
         buf += t[k];
       }
+      leading_place += below ? -exponent : exponent;
     }
   }
-  value = std::strtof(buf.c_str(), nullptr);
+  if (std::from_chars(buf.data(), buf.data() + buf.size(), value).ec == std::errc::result_out_of_range) {
+    float far = leading_place > 0 ? std::numeric_limits<float>::infinity() : 0.0f;
+    value = buf[0] == '-' ? -far : far;
+  }
   return true;
 }
 

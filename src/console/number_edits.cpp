@@ -1,13 +1,15 @@
 // The number edits of the formatter: integers, fixed point, exponent form
 // and general form, laid out as a Fortran formatted write lays them out.
-// Reals are rounded from their exact binary value, ties to even, which is
-// what printf does with the exact double of a float.
+// Reals are rounded from their exact binary value, ties to even: the
+// digits are those of the float widened exactly to a double.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "console/format.h"
+#include "console/number_digits.h"
 
 namespace {
 
@@ -15,18 +17,10 @@ namespace {
 std::string stars(int w) { return std::string(static_cast<std::size_t>(std::max(w, 0)), '*'); }
 
 // The text right-aligned in w columns, or asterisks when it is longer.
-std::string right_aligned(const std::string& text, int w) {
-  if (text.size() > static_cast<std::size_t>(std::max(w, 0))) return stars(w);
-  return std::string(w - text.size(), ' ') + text;
-}
-
-// printf of one double with a precision, whatever the length of the result.
-std::string printed(const char* format, int precision, double value) {
-  char buffer[128];
-  int n = std::snprintf(buffer, sizeof buffer, format, precision, value);
-  if (n < static_cast<int>(sizeof buffer)) return std::string(buffer, n);
-  std::string text(n, '\0');
-  std::snprintf(text.data(), n + 1, format, precision, value);
+std::string right_aligned(std::string text, int w) {
+  auto width = static_cast<std::size_t>(std::max(w, 0));
+  if (text.size() > width) return stars(w);
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
   return text;
 }
 
@@ -39,18 +33,51 @@ std::string non_finite(float value, int w) {
   int sign = std::signbit(value) ? 1 : 0;
   std::string word = std::isnan(value) ? "NaN" : (w >= sign + 8 ? "Infinity" : "Inf");
   std::string text = sign_of(value) + word;
-  return w == 0 ? text : right_aligned(text, w);
+  return w == 0 ? text : right_aligned(std::move(text), w);
 }
 
-// Fixed point with d decimals, unpadded; without the zero before the point
-// when the text would be longer than w, or when w is 0 (the shortest
-// form), as long as a digit remains.
-std::string fixed_text(float value, int w, int d) {
-  std::string digits = printed("%#.*f", d, std::fabs(static_cast<double>(value)));
-  std::string text = sign_of(value) + digits;
-  if (text.size() > static_cast<std::size_t>(w) && d > 0 && digits[0] == '0')
-    text = sign_of(value) + digits.substr(1);
-  return text;
+// Room for the text of a number: on the stack for the usual widths and
+// precisions, on the heap for longer ones.
+class TextRoom {
+ public:
+  explicit TextRoom(std::size_t size) {
+    if (size > sizeof local_) {
+      large_.resize(size);
+      first_ = large_.data();
+    }
+    last_ = first_ + size;
+  }
+  TextRoom(const TextRoom&) = delete;
+  TextRoom& operator=(const TextRoom&) = delete;
+  char* first() { return first_; }
+  char* last() { return last_; }
+
+ private:
+  char local_[96];
+  std::string large_;
+  char* first_ = local_;
+  char* last_ = nullptr;
+};
+
+// Fixed point with d decimals right-aligned in w columns, or in its own
+// length when w is 0; "" when it does not fit. The zero before the point is
+// left out when the text would be longer than w, or when w is 0 (the
+// shortest form), as long as a digit remains.
+std::string fixed_field(float value, int w, int d) {
+  if (w < 0) return "";
+  auto width = static_cast<std::size_t>(w);
+  TextRoom room(width + 1 + static_cast<std::size_t>(d) + kDigitsBesidesDecimals);
+  char* first = room.first() + width + 1;  // room for the blanks and the sign
+  char* last = fixed_digits(first, room.last(), std::fabs(static_cast<double>(value)), d);
+  if (!last) return "";
+  bool negative = std::signbit(value);
+  if (static_cast<std::size_t>(last - first) + (negative ? 1 : 0) > width && d > 0 && *first == '0') ++first;
+  if (negative) *--first = '-';
+  auto length = static_cast<std::size_t>(last - first);
+  if (w == 0) return std::string(first, last);
+  if (length > width) return "";
+  std::fill(last - width, first, ' ');
+  return std::string(last - width, last);
 }
 
 // The d significant digits of a magnitude and its exponent X in the form
@@ -66,11 +93,15 @@ Scaled scaled(double magnitude, int d) {
     s.digits.assign(d, '0');
     return s;
   }
-  std::string text = printed("%.*e", d - 1, magnitude);
-  std::size_t e = text.find('e');
-  for (std::size_t k = 0; k < e; ++k)
-    if (text[k] != '.') s.digits += text[k];
-  s.exponent = std::atoi(text.c_str() + e + 1) + 1;
+  TextRoom room(static_cast<std::size_t>(d) + kDigitsBesidesDecimals);
+  char* end = exponent_digits(room.first(), room.last(), magnitude, d - 1);
+  if (!end) return s;  // not for a float: the room holds its digits
+  char* e = std::find(room.first(), end, 'e');
+  for (char* k = room.first(); k < e; ++k)
+    if (*k != '.') s.digits += *k;
+  std::from_chars(e + 2, end, s.exponent);
+  if (e[1] == '-') s.exponent = -s.exponent;
+  s.exponent += 1;
   return s;
 }
 
@@ -103,7 +134,7 @@ std::string fmt_i(std::int64_t value, int w, int m) {
   std::string digits = (m == 0 && value == 0) ? "" : std::to_string(magnitude);
   if (m > static_cast<int>(digits.size())) digits.insert(0, m - digits.size(), '0');
   std::string text = (value < 0 ? "-" : "") + digits;
-  return w == 0 ? text : right_aligned(text, w);
+  return w == 0 ? text : right_aligned(std::move(text), w);
 }
 
 // A real in fixed point with d decimals, right-aligned in w columns; the
@@ -111,8 +142,9 @@ std::string fmt_i(std::int64_t value, int w, int m) {
 // the number.
 std::string fmt_f(float value, int w, int d) {
   if (!std::isfinite(value)) return non_finite(value, w);
-  std::string text = fixed_text(value, w, d);
-  return w == 0 ? text : right_aligned(text, w);
+  std::string field = fixed_field(value, w, d);
+  if (field.empty()) return stars(w);
+  return field;
 }
 
 // A real in the exponent form 0.ddddE+xx in w columns, with e exponent
@@ -129,7 +161,7 @@ std::string fmt_e(float value, int w, int d, int e) {
   std::string mantissa = "." + s.digits + "E" + (s.exponent < 0 ? "-" : "+") + exponent;
   std::string text = sign_of(value) + "0" + mantissa;
   if (text.size() > static_cast<std::size_t>(std::max(w, 0))) text = sign_of(value) + mantissa;
-  return right_aligned(text, w);
+  return right_aligned(std::move(text), w);
 }
 
 // A real in the general form with d significant digits in w columns: when
@@ -143,7 +175,7 @@ std::string fmt_g(float value, int w, int d, int e) {
   if (decimals < 0) return fmt_e(value, w, d, e);
   int blanks = e < 0 ? 4 : e + 2;
   int fixed_width = w - blanks;
-  std::string text = fixed_text(value, fixed_width, decimals);
-  if (fixed_width <= 0 || text.size() > static_cast<std::size_t>(fixed_width)) return stars(w);
-  return right_aligned(text, fixed_width) + std::string(blanks, ' ');
+  std::string field = fixed_width > 0 ? fixed_field(value, fixed_width, decimals) : "";
+  if (field.empty()) return stars(w);
+  return field + std::string(blanks, ' ');
 }

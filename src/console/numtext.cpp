@@ -1,5 +1,6 @@
 #include "console/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "console/format.h"
@@ -33,6 +34,12 @@ int integer_digits(float v) {
   int k = 1;
   for (double p = 10.0; p <= ip; p *= 10.0) ++k;
   return k;
+}
+
+// Cuts the text to its first n characters (none when n is negative).
+void cut(std::string& text, int n) {
+  auto count = static_cast<std::size_t>(std::max(n, 0));
+  if (count < text.size()) text.resize(count);
 }
 
 }  // namespace
@@ -109,9 +116,8 @@ void careafmpn(std::string& text, int m, int n, float x) {
     text.assign(text.size(), 'X');
     return;
   }
-  std::string field = fmt_f(x, m, n);
   std::size_t len = text.size();
-  text = field;
+  text = fmt_f(x, m, n);
   if (text.size() < len) text.resize(len, ' ');
 }
 
@@ -119,12 +125,14 @@ std::string intg2str(int ival, int maxchar) {
   std::string text;
   int nchar;
   intg2char(text, nchar, maxchar, ival);
-  return text.substr(0, static_cast<std::size_t>(nchar));
+  cut(text, nchar);
+  return text;
 }
 
 std::string real2str(float x, int ndec, int maxchar) {
   std::string text;
   int nchar;
   real2charf1(text, nchar, ndec, maxchar, x);
-  return text.substr(0, static_cast<std::size_t>(std::max(nchar, 0)));
+  cut(text, nchar);
+  return text;
 }

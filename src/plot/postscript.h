@@ -26,6 +26,9 @@ struct Psparams90 {
   bool LPATHOPEN = false;               // a path is begun and not yet stroked
   FArray<std::string, 1, 16> FONTS{};   // font names with their leading slash, 22 characters
   FArray<std::string, 1, 4> NAMSIZE{};  // page format names, 20 characters
+  // The lines of the open path, each ending with a line feed: the path
+  // goes into the plot file in one piece when it is stroked.
+  std::string path_lines;
 };
 
 extern Psparams90 psparams_90;
@@ -38,17 +41,18 @@ inline const std::string kPageSettingsFile = "qravo9_ini.txt";
 // The plot unit.
 constexpr int kPlotUnit = 50;
 
-// Strokes the open path, if any, in the line colour.
+// Strokes the open path, if any, in the line colour: writes the path's
+// lines, the colour line when one is due and "stroke" in one piece.
 void psstrokepath();
 // Writes a colour line when one is due. kind -1: colour 1, always; 0: the
 // last colour sent, again; 1, 2, 3: the line, fill or text colour when its
 // index differs from the last colour sent. Nothing while colours are off.
 void psrgbcolor(int kind);
 // Strokes any open path, then mode 0 moves the current point to (x, y) and
-// mode 1 begins a new path there. Each coordinate beyond plus or minus
-// 99,000,000 points is reported in a warning frame and replaced by the
-// limit. The coordinates must be finite: the device routines pass over
-// points that are not.
+// mode 1 begins a new path there (its lines wait for the stroke). Each
+// coordinate beyond plus or minus 99,000,000 points is reported in a
+// warning frame and replaced by the limit. The coordinates must be finite:
+// the device routines pass over points that are not.
 void psmoveto(float& x, float& y, int mode);
 // One straight segment to each of the n (finite) points in turn, the
 // coordinates held within the limit as psmoveto does. Warns when no path

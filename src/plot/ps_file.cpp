@@ -145,9 +145,37 @@ void write_header(int format) {
 }
 
 // The colour line of colour index i: its components as fractions.
-void write_colour(int i) {
-  write_fmt(psparams_90.IUPLOT, "(3(f6.3,1x),a)",
-            {plt2blk.RED(i) / 100.0f, plt2blk.GREEN(i) / 100.0f, plt2blk.BLUE(i) / 100.0f, "setrgbcolor"});
+std::string colour_line(int i) {
+  return fmt("(3(f6.3,1x),a)",
+             {plt2blk.RED(i) / 100.0f, plt2blk.GREEN(i) / 100.0f, plt2blk.BLUE(i) / 100.0f, "setrgbcolor"});
+}
+
+// The colour line that psrgbcolor(kind) writes, or "" when none is due;
+// the colour becomes the last colour sent.
+std::string due_colour_line(int kind) {
+  if (!plt2blk.LCOLOR) return "";
+  int index = 0;
+  switch (kind) {
+    case -1:
+      index = 1;
+      break;
+    case 0:
+      return colour_line(plt2blk.ICOLLAST);
+    case 1:
+      index = plt2blk.ICOLLINE;
+      break;
+    case 2:
+      index = plt2blk.ICOLFILL;
+      break;
+    case 3:
+      index = plt2blk.ICOLTEXT;
+      break;
+    default:
+      return "";
+  }
+  if (kind != -1 && index == plt2blk.ICOLLAST) return "";
+  plt2blk.ICOLLAST = index;
+  return colour_line(index);
 }
 
 }  // namespace
@@ -188,6 +216,7 @@ void PostScriptDevice::open(std::string& fname, int imode, int& ierr) {
   ierr = 0;
   psparams_90.IPAGE = 1;
   psparams_90.LPATHOPEN = false;
+  psparams_90.path_lines.clear();
   fill_fonts();
   write_header(format);
 }
@@ -231,36 +260,18 @@ void PostScriptDevice::close() {
 // A path takes the line colour that holds when it is stroked.
 void psstrokepath() {
   if (!psparams_90.LPATHOPEN) return;
-  psrgbcolor(1);
-  unit_write_line(psparams_90.IUPLOT, "stroke");
+  std::string& path = psparams_90.path_lines;
+  std::string colour = due_colour_line(1);
+  if (!colour.empty()) path += colour + '\n';
+  path += "stroke";
+  unit_write_line(psparams_90.IUPLOT, path);
+  path.clear();
   psparams_90.LPATHOPEN = false;
 }
 
 // Colour indices are compared, not colour values: a colour whose index
 // equals the last one sent is not written again.
 void psrgbcolor(int kind) {
-  if (!plt2blk.LCOLOR) return;
-  int index = 0;
-  switch (kind) {
-    case -1:
-      index = 1;
-      break;
-    case 0:
-      write_colour(plt2blk.ICOLLAST);
-      return;
-    case 1:
-      index = plt2blk.ICOLLINE;
-      break;
-    case 2:
-      index = plt2blk.ICOLFILL;
-      break;
-    case 3:
-      index = plt2blk.ICOLTEXT;
-      break;
-    default:
-      return;
-  }
-  if (kind != -1 && index == plt2blk.ICOLLAST) return;
-  write_colour(index);
-  plt2blk.ICOLLAST = index;
+  std::string colour = due_colour_line(kind);
+  if (!colour.empty()) unit_write_line(psparams_90.IUPLOT, colour);
 }

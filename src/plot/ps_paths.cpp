@@ -1,4 +1,5 @@
 // Paths, polygons and line attributes of the PostScript plot file.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,30 +24,43 @@ constexpr float kMetresPerPoint = 0.00035278f;
 
 // A coordinate beyond the limit is shown in a warning frame and replaced by
 // the limit; one equal to the limit passes.
-void hold_within_limit(float& v, const std::string& axis, const RoutineId& id) {
-  float limit;
-  std::string bound;
-  if (v > kPlotCoordinateLimit) {
-    limit = kPlotCoordinateLimit;
-    bound = "max";
-  } else if (v < -kPlotCoordinateLimit) {
-    limit = -kPlotCoordinateLimit;
-    bound = "min";
-  } else {
-    return;
-  }
+void hold_within_limit(float& v, const char* axis, const RoutineId& id) {
+  if (!(std::fabs(v) > kPlotCoordinateLimit)) return;
+  bool above = v > 0.0f;
+  const std::string name = axis;
   warninghead(id);
-  write_fmt(iocom.iustdout, "(5(1x,a,1x,g10.3))", {axis + " in meters =", v * kMetresPerPoint});
-  v = limit;
-  write_fmt(iocom.iustdout, "(5(1x,a,1x,g10.3))", {"==> reset to " + axis + bound + " =", v * kMetresPerPoint});
+  write_fmt(iocom.iustdout, "(5(1x,a,1x,g10.3))", {name + " in meters =", v * kMetresPerPoint});
+  v = above ? kPlotCoordinateLimit : -kPlotCoordinateLimit;
+  write_fmt(iocom.iustdout, "(5(1x,a,1x,g10.3))",
+            {"==> reset to " + name + (above ? "max" : "min") + " =", v * kMetresPerPoint});
   warningtail00();
 }
 
-// A coordinate or a width as written into the file: two decimals in the
-// shortest width, at most 10 characters.
-std::string coordinate(float v) { return real2str(v, 2, 10); }
+// Appends a coordinate or a width as the file holds it: two decimals in
+// the shortest width, at most 10 characters (real2charf1).
+void append_number(std::string& text, float v) {
+  std::string number;
+  int nchar = 0;
+  real2charf1(number, nchar, 2, 10, v);
+  text.append(number, 0, static_cast<std::size_t>(std::max(nchar, 0)));
+}
+
+// Appends "x y op" to the text.
+void append_point(std::string& text, float x, float y, const char* op) {
+  append_number(text, x);
+  text += ' ';
+  append_number(text, y);
+  text += ' ';
+  text += op;
+}
 
 bool finite_point(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
+
+// Adds the line of a point and its operator to the open path.
+void add_to_path(float x, float y, const char* op) {
+  append_point(psparams_90.path_lines, x, y, op);
+  psparams_90.path_lines += '\n';
+}
 
 }  // namespace
 
@@ -55,13 +69,14 @@ bool finite_point(float x, float y) { return std::isfinite(x) && std::isfinite(y
 void psmoveto(float& x, float& y, int mode) {
   hold_within_limit(x, "x", kPsmoveto);
   hold_within_limit(y, "y", kPsmoveto);
-  std::string line = coordinate(x) + " " + coordinate(y) + " moveto";
   psstrokepath();
   if (mode == 0) {
+    std::string line;
+    append_point(line, x, y, "moveto");
     unit_write_line(psparams_90.IUPLOT, line);
   } else if (mode == 1) {
-    unit_write_line(psparams_90.IUPLOT, "newpath");
-    unit_write_line(psparams_90.IUPLOT, line);
+    psparams_90.path_lines = "newpath\n";
+    add_to_path(x, y, "moveto");
     psparams_90.LPATHOPEN = true;
   }
 }
@@ -77,7 +92,7 @@ void pslineto(float* x, float* y, int n) {
   for (int i = 0; i < n; ++i) {
     hold_within_limit(x[i], "x", kPslineto);
     hold_within_limit(y[i], "y", kPslineto);
-    unit_write_line(psparams_90.IUPLOT, coordinate(x[i]) + " " + coordinate(y[i]) + " lineto");
+    add_to_path(x[i], y[i], "lineto");
   }
 }
 
@@ -110,19 +125,19 @@ void PostScriptDevice::polygon(float* x, float* y, int n) {
   psmoveto(x[first], y[first], 1);
   for (int i = first + 1; i < n; ++i)
     if (finite_point(x[i], y[i])) pslineto(&x[i], &y[i], 1);
-  int u = psparams_90.IUPLOT;
+  std::string& path = psparams_90.path_lines;
   if (plt2blk.IFILLSTYLE == 0) {
-    unit_write_line(u, "closepath");
+    path += "closepath\n";
   } else {
-    unit_write_line(u, "closepath gsave");
+    path += "closepath gsave\n";
     if (plt2blk.LCOLOR) {
       int c = plt2blk.ICOLFILL;
-      write_fmt(u, "(3(f6.3,1x),a)",
-                {plt2blk.RED(c) / 100.0f, plt2blk.GREEN(c) / 100.0f, plt2blk.BLUE(c) / 100.0f,
-                 "setrgbcolor fill grestore"});
+      path += fmt("(3(f6.3,1x),a)", {plt2blk.RED(c) / 100.0f, plt2blk.GREEN(c) / 100.0f, plt2blk.BLUE(c) / 100.0f,
+                                     "setrgbcolor fill grestore"});
     } else {
-      write_fmt(u, "(f6.3,1x,a)", {0.5f, "setgray fill grestore"});
+      path += fmt("(f6.3,1x,a)", {0.5f, "setgray fill grestore"});
     }
+    path += '\n';
   }
   psstrokepath();
 }
@@ -131,7 +146,9 @@ void PostScriptDevice::polygon(float* x, float* y, int n) {
 void PostScriptDevice::line_width(float wdev) {
   psstrokepath();
   if (!std::isfinite(wdev)) return;
-  unit_write_line(psparams_90.IUPLOT, coordinate(wdev) + " setlinewidth");
+  std::string line;
+  append_number(line, wdev);
+  unit_write_line(psparams_90.IUPLOT, line + " setlinewidth");
 }
 
 // The font goes into the file with every text.

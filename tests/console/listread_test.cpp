@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -371,6 +374,86 @@ TEST_F(ListReadTest, InternalRealsAndTexts) {
           {"'ab\rc'", S::End, {"abc     ", z}},
       },
       z);
+}
+
+// The guard of reading reals: the reader converts with std::from_chars;
+// the C library's strtof, which it called before, is kept here as the
+// reference. Values of random bit patterns over the whole float range,
+// the exact halfway points between neighbouring floats and numbers just
+// beside them, and numbers beyond the range, are written as C writes them
+// and in the spellings of the free format (exponent letters d, q, E, D, no
+// letter before a signed exponent, a plus sign, leading zeros); each must
+// read as strtof reads the C text.
+
+// C texts of the value: shortest, exponent and fixed forms, the exact
+// halfway point to the next float away from zero, numbers a hair above
+// and below it (closer than any double) and one double away from it.
+std::vector<std::string> c_texts(float v) {
+  auto printed = [](const char* format, double value) {
+    char text[400];
+    std::snprintf(text, sizeof text, format, value);
+    return std::string(text);
+  };
+  std::vector<std::string> texts = {printed("%.9g", v), printed("%.0e", v), printed("%.3e", v), printed("%.8e", v),
+                                    printed("%.12e", v)};
+  if (std::fabs(v) < 1e15f) {
+    texts.push_back(printed("%.0f", v));
+    texts.push_back(printed("%.2f", v));
+    texts.push_back(printed("%.6f", v));
+  }
+  float next = std::nextafter(v, v < 0.0f ? -INFINITY : INFINITY);
+  if (std::isfinite(next)) {
+    double halfway = (static_cast<double>(v) + static_cast<double>(next)) / 2.0;
+    std::string exact = printed("%.200e", halfway);  // ends in zeros before the exponent
+    std::size_t e = exact.find('e');
+    std::string above = exact, below = exact;
+    above[e - 1] = '1';
+    std::size_t last = below.find_last_not_of("0.", e - 1);
+    below[last] = static_cast<char>(below[last] - 1);
+    for (std::size_t k = last + 1; k < e; ++k)
+      if (below[k] != '.') below[k] = '9';
+    texts.insert(texts.end(), {exact, above, below, printed("%.200e", std::nextafter(halfway, 0.0)),
+                               printed("%.200e", std::nextafter(halfway, 1e300))});
+  }
+  return texts;
+}
+
+// The free-format spellings of a C text.
+std::vector<std::string> spellings(const std::string& c) {
+  std::vector<std::string> all = {c};
+  std::size_t e = c.find('e');
+  if (e != std::string::npos) {
+    for (char letter : {'d', 'D', 'q', 'E'}) all.push_back(c.substr(0, e) + letter + c.substr(e + 1));
+    if (c[e + 1] == '+' || c[e + 1] == '-') all.push_back(c.substr(0, e) + c.substr(e + 1));  // no letter
+  }
+  bool negative = c[0] == '-';
+  all.push_back((negative ? "-00" : "+00") + c.substr(negative ? 1 : 0));
+  return all;
+}
+
+TEST_F(ListReadTest, RealsReadAsTheCLibraryReadsThem) {
+  std::mt19937 random(20240914);
+  std::vector<std::string> texts = {"1e39",         "-1e39",   "1e-50",    "-1e-50",         "5e-46",
+                                    "-7.006e-46",   "1e400",   "-1e-400",  "3.4028236e38",   "3.40282356e38",
+                                    "1.4e-45",      "7.1e-46", "1e999999", "1e-999999999999", "0.00000000001e-40",
+                                    "123456789012345678901234567890123456789012345678901234567890e-25"};
+  for (int k = 0; k < 4000; ++k) {
+    float v = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    if (!std::isfinite(v)) continue;
+    for (std::string& text : c_texts(v)) texts.push_back(std::move(text));
+  }
+  int failures = 0;
+  for (const std::string& c : texts) {
+    const std::uint32_t want = std::bit_cast<std::uint32_t>(std::strtof(c.c_str(), nullptr));
+    for (const std::string& spelling : spellings(c)) {
+      float got = kRealStart;
+      int iostat = list_read_text(spelling, {got});
+      if ((iostat != IOSTAT_OK || std::bit_cast<std::uint32_t>(got) != want) && ++failures <= 10)
+        ADD_FAILURE() << spelling << " reads as " << shown(got) << " (iostat " << iostat << "), strtof gives "
+                      << shown(std::bit_cast<float>(want));
+    }
+  }
+  EXPECT_EQ(failures, 0);
 }
 
 }  // namespace

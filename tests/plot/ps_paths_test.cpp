@@ -53,6 +53,22 @@ TEST_F(PsPathsTest, HollowPolygonIsClosedAndStroked) {
                                                          "10.00 20.00 lineto", "closepath", "stroke"}));
 }
 
+// The lines of a path wait for its stroke and go into the file with the
+// colour and stroke lines in one piece.
+TEST_F(PsPathsTest, APathGoesIntoTheFileWhenItIsStroked) {
+  plt2blk.ICOLLINE = 2;
+  open_plot();
+  float x[2] = {1.0f, 3.0f};
+  float y[2] = {2.0f, 4.0f};
+  psmoveto(x[0], y[0], 1);
+  pslineto(&x[1], &y[1], 1);
+  EXPECT_EQ(psparams_90.path_lines, "newpath\n1.00 2.00 moveto\n3.00 4.00 lineto\n");
+  psstrokepath();
+  EXPECT_EQ(psparams_90.path_lines, "");
+  EXPECT_EQ(close_plot_body(), (std::vector<std::string>{"newpath", "1.00 2.00 moveto", "3.00 4.00 lineto",
+                                                         " 1.000  0.000  0.000 setrgbcolor", "stroke"}));
+}
+
 TEST_F(PsPathsTest, FilledPolygonAlwaysWritesItsFillColour) {
   plt2blk.ICOLFILL = 1;  // the same as the line colour and the last colour sent
   open_plot();
