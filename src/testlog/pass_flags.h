@@ -3,6 +3,7 @@
 // the work column of IWD1, 1 for a line of the depth window that passes
 // its test and 0 for one that fails; lines outside the window keep what
 // they hold.
+#include <array>
 #include <vector>
 
 #include "console/farray.h"
@@ -18,17 +19,23 @@ struct TestLogCall {
 };
 
 // What a line must show to pass. The C-size code is compared with each
-// code of the test's set; a DC or RB flag is set when it is not 0.
+// code of the test's set; a DC or RB flag is set when it is not 0. A
+// caliper that is not a number reaches no value.
 enum class PassRule {
-  Codes,       // the C-size code is one of the set
-  DcCodes,     // DC flag set, and the code one of the set
-  DcRbCodes,   // DC flag and RB flag set, and the code one of the set
-  NotRbCodes,  // RB flag other than 1, and the code one of the set
+  Codes,        // the C-size code is one of the set
+  NotCodes,     // the C-size code is none of the set
+  DcCodes,      // DC flag set, and the code one of the set
+  DcRbCodes,    // DC flag and RB flag set, and the code one of the set
+  NotRbCodes,   // RB flag other than 1, and the code one of the set
+  C1Saturated,  // C1 at or above its saturation value
+  C2Saturated,  // C2 at or above its saturation value
+  DcReaches,    // the threshold not above abs(C1 - C2)
 };
 
 struct PassTest {
   PassRule rule;
   std::vector<int> codes;  // C-size codes the rule compares with
+  float threshold = 0.0f;  // cm, for DcReaches
 };
 
 // The C-size code families of the tests: the smaller caliper close to
@@ -40,3 +47,8 @@ inline const std::vector<int> kArkCodes{30, 40};
 
 // Writes the pass flags of the test for the lines of the call's window.
 void set_pass_flags(const PassTest& test, const TestLogCall& call);
+
+// The nine thresholds of the DC ladder: cdiff / 4, then each the one before
+// times the square root of 2, up to 4 cdiff, each product rounded to
+// single precision in turn.
+std::array<float, 9> dc_thresholds(float cdiff);

@@ -1,9 +1,11 @@
 // The caliper test log of the depth-log pages (log_azcm_tst_plot): the
 // table of its track sites, the command each site serves, and the one
 // procedure by which every test track is drawn.
+#include <array>
 #include <string>
 #include <vector>
 
+#include "console/format.h"
 #include "console/frames.h"
 #include "console/numtext.h"
 #include "console/textlen.h"
@@ -21,7 +23,7 @@ const RoutineId kTstPlotId{padded("log_azcm_tst_plot", 20), " 4.3", "2019-02-26"
 constexpr std::size_t kLabelLength = 20;
 
 // The IWD1 column whose value selects the retained lines of a track.
-enum class Key { PassFlag, RbFlag, DcFlag };
+enum class Key { PassFlag, RbFlag, DcFlag, Csize };
 
 // The commands that draw a track in one subplot with one side code.
 struct Place {
@@ -109,6 +111,26 @@ std::vector<TrackSite> other_sites() {
       {"DC<", true, "|DC| Negative test", false, {}, {}, {{{321, 323}, 5, 4}}, 3, DcFlag, 0, nullptr},
       {"DC>", true, "|DC| Positive test", false, {}, {}, {{{322, 324}, 5, 4}, {{332, 333, 334, 335}, 4, 4}}, 3,
        DcFlag, 1, nullptr},
+      // The DC ladder: one rung per threshold from subplot 11 on, the last
+      // with the side of the place, the others without depth scale.
+      {"DC>", false, "|DC| > ", false, {350}, {DcReaches}, {{{350}, 11, 2}}, 14, PassFlag, 1, nullptr},
+      // Saturation: the calipers against their saturation values, then the
+      // saturated classes of the C-size code.
+      {"S1&2", false, "S1&2 : C1 & C2 saturated:", false, {}, {}, {{{351}, 10, 4}}, 14, Csize, 110, nullptr},
+      {"S1", false, "S1 : C1 saturated:", false, {351}, {C1Saturated}, {{{351}, 13, 4}}, 14, PassFlag, 1, nullptr},
+      {"S2", false, "S2 : C2 saturated:", false, {351}, {C2Saturated}, {{{351}, 14, 4}}, 14, PassFlag, 1, nullptr},
+      {"Smax", false, "Smax : Cmax saturated:", false, {351}, {Codes, {40, 70, 90, 110}}, {{{351}, 11, 4}}, 14,
+       PassFlag, 1, nullptr},
+      {"Smin", false, "Smin : Cmin saturated:", false, {351}, {Codes, {100, 110}}, {{{351}, 12, 4}}, 14, PassFlag, 1,
+       nullptr},
+      {"U1&2", false, "U1&2 : C1 & C2 unsaturated:", false, {351}, {Codes, {10, 20, 30, 50, 60, 80}},
+       {{{351}, 16, 2}}, 14, PassFlag, 1, nullptr},
+      {"U1or2", false, "U1or2 : C1 or C2 unsaturated:", false, {351}, {NotCodes, {110}}, {{{351}, 15, 4}}, 14,
+       PassFlag, 1, nullptr},
+      // Cmin against the lower gauge limit: below it in the codes 10 to 40.
+      {"Cmin < BS+T", false, "Cmin-BS Negative test", false, {365, 366}, {NotCodes, {10, 20, 30, 40}},
+       {{{366}, 5, 2}}, 3, PassFlag, 0, nullptr},
+      {"Cmin > BS+T", false, "Cmin-BS  Positive test", false, {}, {}, {{{365}, 5, 4}}, 3, PassFlag, 1, nullptr},
   };
 }
 
@@ -142,6 +164,7 @@ int key_column(Key key, const TestLogCall& c) {
     case Key::PassFlag: return c.iflag;
     case Key::RbFlag: return c.irb;
     case Key::DcFlag: return c.idc;
+    case Key::Csize: return c.icsize;
   }
   return c.iflag;
 }
@@ -167,8 +190,26 @@ void draw_test_track(const TestTrack& t, const TestLogCall& c) {
   mark_key_lines({t.title}, t.key, t.value, c.i1, c.n);
 }
 
+// The ladder: for each threshold in rising order, the lines whose
+// calipers differ by at least the threshold, in a track labelled with it.
+void dc_ladder(const TrackSite& site, const TestLogCall& c) {
+  const Place& first = site.places.front();
+  const std::array<float, 9> dct0 = dc_thresholds(wellpara.cdiff);
+  for (int k = 0; k < 9; ++k) {
+    float threshold = dct0[static_cast<std::size_t>(k)];
+    set_pass_flags({PassRule::DcReaches, {}, threshold}, c);
+    draw_test_track({first.isub + k, site.ix, k == 8 ? first.iside : 4, label_with(site.label, threshold),
+                     site.title + fmt("(1x,f10.3)", {threshold}), key_column(site.key, c), site.value},
+                    c);
+  }
+}
+
 void run_site(const TrackSite& site, const TestLogCall& c) {
   if (site.needs_lrb && !c.lrb) return;
+  if (site.test.rule == PassRule::DcReaches) {
+    if (has(site.flag_cmds, c.cmd)) dc_ladder(site, c);
+    return;
+  }
   if (has(site.flag_cmds, c.cmd)) set_pass_flags(site.test, c);
   const Place* place = place_of(site, c.cmd);
   if (place == nullptr) return;

@@ -5,6 +5,8 @@
 // around the lines and the AzCmax axes 3 and 14 on the AzCmax window; and
 // the track frames that reach the recording device, read back in order.
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,36 @@ class TestLogPage : public CategoryPage<StampRecordTest<Base>> {
   void prepare(const std::vector<CodedLine>& lines) {
     CategoryPage<StampRecordTest<Base>>::prepare(lines);
     this->set_bounds(3, wellpara.azcmx0, wellpara.azcmx0 + 180.0f);
+  }
+  // The example log of type 210 on the page, its codes computed over the
+  // window of the example session.
+  LogCall example_log_page() {
+    this->lay_out_log_page();
+    this->load(210, example_lines());
+    wellpara.ztop = 1300.0f;
+    wellpara.zbot = 1770.0f;
+    LogCall call = this->entered_call();
+    EXPECT_TRUE(compute_sample_codes(call));
+    this->set_bounds(1, wellpara.ztop, wellpara.zbot);
+    this->set_bounds(3, wellpara.azcmx0, wellpara.azcmx0 + 180.0f);
+    this->set_bounds(14, wellpara.azcmx0, wellpara.azcmx0 + 180.0f);
+    this->clear_output();
+    return call;
+  }
+  // The data lines of the example file, after its title and names lines.
+  static std::vector<DataLine> example_lines() {
+    std::ifstream in(std::string(VORANDEL_TEST_DATA) + "/../examples/well_type210.txt");
+    std::vector<DataLine> data;
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      DataLine values(8);
+      for (float& v : values) fields >> v;
+      if (fields) data.push_back(values);
+    }
+    return data;
   }
   // The test log over lines i1..i2 with the caliper columns of type 210.
   static void plot(int i1, int i2, bool lrb, int cmd) {

@@ -2,10 +2,8 @@
 // flags of the ASE, ADE and ARK tests, the console blocks and the markers,
 // the commands it only registers, and pages of it in a real plot file.
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +33,15 @@ const std::map<std::string, std::string> kTitles = {
     {"RBtest>0", "RB Positive test"},
     {"DC<2.9", "|DC| Negative test"},
     {"DC>2.9", "|DC| Positive test"},
+    {"S1&2", "S1&2 : C1 & C2 saturated:"},
+    {"S1", "S1 : C1 saturated:"},
+    {"S2", "S2 : C2 saturated:"},
+    {"Smax", "Smax : Cmax saturated:"},
+    {"Smin", "Smin : Cmin saturated:"},
+    {"U1&2", "U1&2 : C1 & C2 unsaturated:"},
+    {"U1or2", "U1or2 : C1 or C2 unsaturated:"},
+    {"Cmin < BS+T", "Cmin-BS Negative test"},
+    {"Cmin > BS+T", "Cmin-BS  Positive test"},
 };
 
 // The titles of the console blocks, in order.
@@ -97,7 +104,8 @@ TEST_F(TestTracksTest, Command321WithRb) {
 
 // Every test command, with and without RB in the data type: the frames in
 // drawing order, with their subplot and annotated side, and the console
-// blocks under their titles in the same order.
+// blocks under their titles in the same order. (Commands 333 and 335, which
+// draw as 332 and 334 do, are tested with their extraction files.)
 TEST_F(TestTracksTest, TracksOfEachCommand) {
   struct Case {
     int cmd;
@@ -117,9 +125,7 @@ TEST_F(TestTracksTest, TracksOfEachCommand) {
       {325, true, {{4, "C ARK<0", false}, {7, "ARK C&RB KO", true}, {6, "RBtest>0", false}}},
       {326, true, {{4, "R+E,R+S", false}, {7, "ARK C&RB OK", true}, {6, "RBtest<0", false}}},
       {332, true, ase_combined},
-      {333, true, ase_combined},
       {334, true, ade_combined},
-      {335, true, ade_combined},
       {354, true, {{6, "RBtest<0", true}, {5, "RBtest>0", false}}},
       {321, false, {{4, "Cmin><G", false}, {5, "DC<2.9", false}}},
       {322, false, {{4, "Cmin=G", false}, {5, "DC>2.9", false}}},
@@ -258,38 +264,154 @@ TEST_F(TestTracksTest, WindowWithoutWidthSkipsTheTracks) {
   EXPECT_EQ(welldat.IWD1(3, kFlag), 1);
 }
 
+// Command 350 with cdiff 2.9: nine tracks in subplots 11 to 19, labelled
+// by their thresholds, the last with its depth scale on the right; each
+// retains the lines whose calipers differ by at least its threshold.
+TEST_F(TestTracksTest, DcLadder) {
+  const std::vector<float> differences = {0.0f, 0.8f, 1.5f, 2.95f, 4.2f, 6.0f, 8.5f, 12.0f};
+  std::vector<CodedLine> window;
+  for (std::size_t k = 0; k < differences.size(); ++k)
+    window.push_back(coded(50.0f + 10.0f * static_cast<float>(k), 50, 1, 1));
+  prepare(window);
+  for (std::size_t k = 0; k < differences.size(); ++k) {
+    welldat.RWD1(static_cast<int>(k) + 1, 3) = 25.0f + differences[k];
+    welldat.RWD1(static_cast<int>(k) + 1, 4) = 25.0f;
+  }
+  plot(1, 8, false, 350);
+  const char* labels[] = {"DC>0.7", "DC>1.0", "DC>1.4", "DC>2.1", "DC>2.9", "DC>4.1", "DC>5.8", "DC>8.2", "DC>11.6"};
+  std::vector<DrawnFrame> frames;
+  for (int k = 1; k <= 9; ++k) frames.push_back({10 + k, labels[k - 1], k == 9});
+  EXPECT_EQ(drawn_frames(calls()), frames);
+  EXPECT_EQ(axisblk7a.IBXAXIS, 14);
+  // Each rung keeps the lines from the first whose difference reaches it.
+  const int retained[] = {7, 6, 6, 5, 5, 4, 3, 2, 1};
+  std::vector<std::string> titles = block_titles(lines());
+  ASSERT_EQ(titles.size(), 9u);
+  EXPECT_EQ(titles[0], "|DC| >       0.725");
+  EXPECT_EQ(titles[8], "|DC| >      11.600");
+  std::vector<float> all = {50, 60, 70, 80, 90, 100, 110, 120};
+  for (int k = 1; k <= 9; ++k) {
+    EXPECT_EQ(retained_counts(lines()).at(titles[static_cast<std::size_t>(k - 1)]), retained[k - 1]) << k;
+    std::vector<float> marks(all.end() - retained[k - 1], all.end());
+    EXPECT_EQ(marked_azcmax(10 + k), marks) << "subplot " << 10 + k;
+  }
+  // The flags of the last rung stay.
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(welldat.IWD1(i, kFlag), i == 8 ? 1 : 0) << i;
+}
+
+// A difference equal to a threshold reaches it; with cdiff 1 the fifth
+// rung lies just below 1, so a difference of 1 reaches five rungs.
+TEST_F(TestTracksTest, DcLadderThresholdsReached) {
+  struct Case {
+    float cdiff, c1, c2;
+    int rungs;  // reached
+  };
+  const Case cases[] = {{1.0f, 26.0f, 25.0f, 5}, {1.0f, 25.25f, 25.0f, 1}, {1.0f, 25.0f, 29.0f, 9},
+                        {1.0f, 25.0f, 25.0f, 0}, {0.0f, 25.0f, 25.0f, 9}, {-2.0f, 25.0f, 25.0f, 9}};
+  for (const Case& c : cases) {
+    prepare({coded(90, 50, 1, 1)});
+    wellpara.cdiff = c.cdiff;
+    welldat.RWD1(1, 3) = c.c1;
+    welldat.RWD1(1, 4) = c.c2;
+    plot(1, 1, true, 350);
+    EXPECT_EQ(count_line(lines(), " Number of retained data =       1"), c.rungs) << c.cdiff << " " << c.c1;
+    EXPECT_EQ(count_line(lines(), " Number of retained data =       0"), 9 - c.rungs) << c.cdiff << " " << c.c1;
+  }
+}
+
+// Command 351: the seven saturation tracks in their subplots, each
+// retaining the C-size codes of its class; the flags and the work columns
+// of U1or2 stay.
+TEST_F(TestTracksTest, SaturationTracksByCode) {
+  std::vector<CodedLine> window;
+  for (int c = 10; c <= 110; c += 10) window.push_back(coded(40.0f + static_cast<float>(c), c, 0, 0));
+  prepare(window);
+  plot(1, 11, false, 351);
+  const std::vector<DrawnFrame> frames = {{10, "S1&2", false}, {13, "S1", false},   {14, "S2", false},
+                                          {11, "Smax", false}, {12, "Smin", false}, {16, "U1&2", true},
+                                          {15, "U1or2", false}};
+  EXPECT_EQ(drawn_frames(calls()), frames);
+  std::vector<std::string> titles;
+  for (const DrawnFrame& f : frames) titles.push_back(kTitles.at(f.label));
+  EXPECT_EQ(block_titles(lines()), titles);
+  EXPECT_EQ(count_line(lines(), " Number of   tested data =      11"), 7);
+  // AzCmax is 40 more than the code.
+  const std::map<int, std::vector<float>> marks = {
+      {10, {150}},
+      {13, {}},
+      {14, {}},
+      {11, {80, 110, 130, 150}},
+      {12, {140, 150}},
+      {16, {50, 60, 70, 90, 100, 120}},
+      {15, {50, 60, 70, 80, 90, 100, 110, 120, 130, 140}},
+  };
+  for (const auto& [k, m] : marks) EXPECT_EQ(marked_azcmax(k), m) << "subplot " << k;
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(welldat.IWD1(i, kFlag), i == 11 ? 0 : 1) << i;
+  EXPECT_EQ(welldat.RWD1(10, 10), 140.0f);
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(welldat.IWD1(i, kCsize), 10 * i) << i;
+}
+
+// S1 and S2 compare each caliper with its own saturation value: equal
+// passes, a caliper that is not a number passes neither.
+TEST_F(TestTracksTest, SaturationOfEachCaliper) {
+  struct Case {
+    float c1, c2;
+    bool s1, s2;
+  };
+  const float nan = std::nanf("");
+  const Case cases[] = {{37.0f, 30.0f, true, true},  {36.99f, 29.99f, false, false}, {40.0f, 20.0f, true, false},
+                        {20.0f, 31.0f, false, true}, {nan, 35.0f, false, true},       {45.0f, nan, true, false}};
+  std::vector<CodedLine> window;
+  for (std::size_t k = 0; k < std::size(cases); ++k)
+    window.push_back(coded(60.0f + 10.0f * static_cast<float>(k), 50, 0, 0));
+  prepare(window);
+  wellpara.CSAT1(1) = 37.0f;
+  wellpara.CSAT1(2) = 30.0f;
+  std::vector<float> s1, s2;
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    int i = static_cast<int>(k) + 1;
+    welldat.RWD1(i, 3) = cases[k].c1;
+    welldat.RWD1(i, 4) = cases[k].c2;
+    if (cases[k].s1) s1.push_back(welldat.RWD1(i, 8));
+    if (cases[k].s2) s2.push_back(welldat.RWD1(i, 8));
+  }
+  plot(1, 6, true, 351);
+  EXPECT_EQ(marked_azcmax(13), s1);
+  EXPECT_EQ(marked_azcmax(14), s2);
+}
+
+// Commands 365 and 366 split the window by the class of Cmin: 366 draws
+// the lines whose Cmin is reduced (codes 10 to 40), 365 the others, both
+// in subplot 5, whatever the data type. AzCmax is 40 more than the code.
+TEST_F(TestTracksTest, CminBsTracks) {
+  std::vector<CodedLine> window;
+  for (int c : {10, 20, 30, 40, 50, 60, 110}) window.push_back(coded(40.0f + static_cast<float>(c), c, 1, 1));
+  struct Case {
+    int cmd;
+    bool lrb;
+    DrawnFrame frame;
+    std::vector<float> marks;
+  };
+  const Case cases[] = {{366, true, {5, "Cmin < BS+T", true}, {50, 60, 70, 80}},
+                        {365, false, {5, "Cmin > BS+T", false}, {90, 100, 150}}};
+  for (const Case& c : cases) {
+    prepare(window);
+    plot(1, 7, c.lrb, c.cmd);
+    EXPECT_EQ(drawn_frames(calls()), std::vector<DrawnFrame>{c.frame}) << c.cmd;
+    EXPECT_EQ(block_titles(lines()), std::vector<std::string>{kTitles.at(c.frame.label)}) << c.cmd;
+    EXPECT_EQ(retained_counts(lines()).at(kTitles.at(c.frame.label)), c.cmd == 366 ? 4 : 3) << c.cmd;
+    EXPECT_EQ(marked_azcmax(5), c.marks) << c.cmd;
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(welldat.IWD1(i, kFlag), i <= 4 ? 0 : 1) << c.cmd << " " << i;
+  }
+}
+
 // The example log of type 210 over the window of the example session: the
 // retained count of every track agrees with a count of the window's lines
 // by their codes. (The example log holds no line of the ARK codes.)
-class ExampleLogTest : public TestTracksTest {
- protected:
-  // The data lines of the example file, after its title and names lines.
-  static std::vector<DataLine> example_lines() {
-    std::ifstream in(std::string(VORANDEL_TEST_DATA) + "/../examples/well_type210.txt");
-    std::vector<DataLine> data;
-    std::string line;
-    std::getline(in, line);
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-      std::istringstream fields(line);
-      DataLine values(8);
-      for (float& v : values) fields >> v;
-      if (fields) data.push_back(values);
-    }
-    return data;
-  }
-};
+using ExampleLogTest = TestTracksTest;
 
 TEST_F(ExampleLogTest, RetainedCountsAgreeWithTheCodes) {
-  lay_out_log_page();
-  load(210, example_lines());
-  ASSERT_EQ(welldat.NWD, 3001);
-  wellpara.ztop = 1300.0f;
-  wellpara.zbot = 1770.0f;
-  LogCall call = entered_call();
-  ASSERT_TRUE(compute_sample_codes(call));
-  set_bounds(1, wellpara.ztop, wellpara.zbot);
-  set_bounds(3, wellpara.azcmx0, wellpara.azcmx0 + 180.0f);
+  LogCall call = example_log_page();
 
   auto ase = [](int c) { return c == 50 || c == 60 || c == 70; };
   auto ade = [](int c) { return c == 80 || c == 90 || c == 100; };
