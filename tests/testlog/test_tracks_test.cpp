@@ -470,14 +470,14 @@ TEST_F(TestTracksFileTest, PagesRender) {
   prepare(data);
   wellplot.LANDWP = false;  // the page of the plot file is portrait
   swellsubplot();
-  const int cmds[] = {321, 322, 323, 324, 325, 326, 332, 334, 354};
+  const int cmds[] = {321, 322, 323, 324, 325, 326, 332, 334, 350, 351, 354, 365, 366};
   for (int cmd : cmds) {
     if (cmd != cmds[0]) intnewpage();
     plot(1, 300, true, cmd);
   }
   iocom.lplotopen = false;
   auto body = close_plot();
-  EXPECT_EQ(count_line(body, "%%Pages:   9"), 1);
+  EXPECT_EQ(count_line(body, "%%Pages:  13"), 1);
 }
 
 }  // namespace
