@@ -195,10 +195,11 @@ void draw_test_track(const TestTrack& t, const TestLogCall& c) {
 void dc_ladder(const TrackSite& site, const TestLogCall& c) {
   const Place& first = site.places.front();
   const std::array<float, 9> dct0 = dc_thresholds(wellpara.cdiff);
-  for (int k = 0; k < 9; ++k) {
+  const int rungs = static_cast<int>(dct0.size());
+  for (int k = 0; k < rungs; ++k) {
     float threshold = dct0[static_cast<std::size_t>(k)];
     set_pass_flags({PassRule::DcReaches, {}, threshold}, c);
-    draw_test_track({first.isub + k, site.ix, k == 8 ? first.iside : 4, label_with(site.label, threshold),
+    draw_test_track({first.isub + k, site.ix, k == rungs - 1 ? first.iside : 4, label_with(site.label, threshold),
                      site.title + fmt("(1x,f10.3)", {threshold}), key_column(site.key, c), site.value},
                     c);
   }
