@@ -243,22 +243,39 @@ void unfit_warning(const ColumnWriterKind& kind, int unfit) {
   warningtail00();
 }
 
-// What was written, and whether the output file stays open: it is closed
-// under policies 1 and 3, never when it is the console.
-void report(const ColumnWriterCall& c, const ColumnWriterKind& kind, int saved) {
+// Whether the output file stays open: it is closed under policies 1 and
+// 3, never when it is the console.
+void close_by_policy(const ColumnWriterCall& c, const std::string& name) {
   int out = iocom.iustdout;
-  std::string name = trimmed(c.outfile);
-  submenuhead(kind.id);
-  write_fmt(out, kLines, {"WRITING COMPLETED"});
-  write_fmt(out, kLines, {"OUTPUT FILE:", name});
-  write_fmt(out, kind.numbers(), {"NUMBER OF SAVED COLUMNS =", c.nvar});
-  kind.report_lines(out, saved);
-  if (c.ioca == 0 || c.ioca == 2 || c.unit == iocom.iustdout) {
+  if (c.ioca == 0 || c.ioca == 2 || c.unit == out) {
     write_fmt(out, kLines, {"OUTPUT FILE", name, "REMAINS OPEN"});
   } else {
     unit_close(c.unit);
     write_fmt(out, kLines, {"OUTPUT FILE", name, "CLOSED"});
   }
+}
+
+// What was written; a file that did not take every line is reported as
+// incomplete instead, with nothing counted as saved.
+void report(const ColumnWriterCall& c, const ColumnWriterKind& kind, int saved) {
+  int out = iocom.iustdout;
+  std::string name = trimmed(c.outfile);
+  if (c.unit != out && unit_write_failed(c.unit)) {
+    warninghead(kind.id);
+    write_fmt(out, kLines, {"WRITE FAILED"});
+    write_fmt(out, kLines, {"OUTPUT FILE:", name});
+    write_fmt(out, kLines, {"==> THE FILE IS INCOMPLETE"});
+    write_fmt(out, kLines, {"==> NO LINE COUNTS AS SAVED"});
+    close_by_policy(c, name);
+    warningtail00();
+    return;
+  }
+  submenuhead(kind.id);
+  write_fmt(out, kLines, {"WRITING COMPLETED"});
+  write_fmt(out, kLines, {"OUTPUT FILE:", name});
+  write_fmt(out, kind.numbers(), {"NUMBER OF SAVED COLUMNS =", c.nvar});
+  kind.report_lines(out, saved);
+  close_by_policy(c, name);
   menutail();
 }
 

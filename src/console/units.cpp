@@ -147,6 +147,13 @@ void unit_write_lines(int unit, std::initializer_list<const char*> lines) {
   for (const char* line : lines) unit_write_line(unit, line);
 }
 
+bool unit_write_failed(int unit) {
+  Unit* u = find(unit);
+  if (!u || !u->out) return false;
+  u->out->flush();
+  return u->out->fail();
+}
+
 int unit_rewind(int unit) {
   Unit* u = find(unit);
   if (!u) return IOSTAT_ERROR;

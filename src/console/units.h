@@ -35,6 +35,10 @@ int unit_read_line(int unit, std::string& line);
 int unit_write_line(int unit, const std::string& line);
 // Writes the lines one after the other.
 void unit_write_lines(int unit, std::initializer_list<const char*> lines);
+// Writes out what the unit holds and tells whether a write on it has
+// failed since it was connected (a full disk, a file size limit): its file
+// then lacks lines. False for a unit that is not connected.
+bool unit_write_failed(int unit);
 // Back to the first line of a file or of bound text.
 int unit_rewind(int unit);
 

@@ -1,7 +1,9 @@
-// The category track of the classification logs: the data lines of the
-// depth window that carry one category's code, marked at their AzCmax
-// against depth, with a count of the lines tested and retained.
+// The category track of the classification logs and of the caliper test
+// log: the data lines of the depth window that carry one code in a key
+// column, marked at their AzCmax against depth, with a count of the lines
+// tested and retained.
 #include <string>
+#include <vector>
 
 #include "console/format.h"
 #include "console/iocom.h"
@@ -27,12 +29,11 @@ float* data_column(int ivar, int i) { return column(welldat.JCOL(ivar), i); }
 
 void text_line(const std::string& text) { write_fmt(iocom.iustdout, "(1x,a)", {text}); }
 
-// The console block of a category: its names, the lines tested and the
+// The console block of a track: its title lines, the lines tested and the
 // lines retained, between rules.
-void category_block(const Category& category, int n, int m) {
+void retained_block(const std::vector<std::string>& titles, int n, int m) {
   text_line(kRule);
-  text_line(category.short_label);
-  text_line(category.long_label);
+  for (const std::string& title : titles) text_line(title);
   write_fmt(iocom.iustdout, "(1x,a,1x,i6)", {"Number of   tested data = ", n});
   write_fmt(iocom.iustdout, "(1x,a,1x,i6)", {"Number of retained data = ", m});
   text_line(kRule);
@@ -42,21 +43,26 @@ void category_block(const Category& category, int n, int m) {
 
 // A window without width or height skips the track with a warning, before
 // anything of it is drawn.
-bool frame_category_track(const RoutineId& id, const Category& category) {
-  if (!track_window_usable(id, category.long_label, kAzcmaxAxis, kDepthAxis)) return false;
-  slogbox(category.isub, kAzcmaxAxis, kDepthAxis, category.iside, category.label);
+bool frame_track(const RoutineId& id, const std::string& title, int isub, int ix, int iside, const std::string& label) {
+  if (!track_window_usable(id, title, ix, kDepthAxis)) return false;
+  slogbox(isub, ix, kDepthAxis, iside, label);
   return true;
+}
+
+bool frame_category_track(const RoutineId& id, const Category& category) {
+  return frame_track(id, category.long_label, category.isub, kAzcmaxAxis, category.iside, category.label);
 }
 
 // Every line of the window is tested; the picked pairs are packed into the
 // work columns from row i1 on, in line order, and marked only when there
 // is at least one.
-void mark_category(const Category& category, int key, int i1, int n, const CategoryMarkers* own) {
+void mark_key_lines(const std::vector<std::string>& titles, int key, int value, int i1, int n,
+                    const CategoryMarkers* own) {
   int m = 0;
   if (n >= 1)
     extractxy(column(kPickedX, i1), column(kPickedY, i1), m, data_column(welldat.IVAZCMAX, i1),
-              data_column(welldat.IVDEPTH, i1), welldat.IWD1.at(i1, key), n, category.code);
-  category_block(category, n, m);
+              data_column(welldat.IVDEPTH, i1), welldat.IWD1.at(i1, key), n, value);
+  retained_block(titles, n, m);
   if (m < 1) return;
   if (own != nullptr) {
     int colour = own->colour, type = own->type;
@@ -66,4 +72,8 @@ void mark_category(const Category& category, int key, int i1, int n, const Categ
     ssymbolsize(size, 1);
   }
   ussymbol(column(kPickedX, i1), column(kPickedY, i1), m);
+}
+
+void mark_category(const Category& category, int key, int i1, int n, const CategoryMarkers* own) {
+  mark_key_lines({category.short_label, category.long_label}, key, category.code, i1, n, own);
 }

@@ -164,15 +164,23 @@ struct CategoryMarkers {
   float size = 0;   // marker size, cm
 };
 
-// Frames the category's track: the AzCmax axis against depth in its
-// subplot, with its label and annotated side. False, after a warning frame
-// of routine id, when the window has no width or height: the track is then
-// skipped.
+// Frames a track of x axis ix against depth (axis 1) in subplot isub with
+// its label and side code, through slogbox. False, after a warning frame
+// of routine id naming the track by its title, when the window has no
+// width or height: the track is then skipped.
+bool frame_track(const RoutineId& id, const std::string& title, int isub, int ix, int iside, const std::string& label);
+// Picks the lines i1..i1+n-1 whose key column holds value, packing their
+// AzCmax and depth into the work columns 10 and 11 of RWD1 from line i1
+// on; writes on the console a block of the title lines with the numbers of
+// lines tested and retained; and marks each retained line at its AzCmax
+// and depth in the current subplot: with the marker attributes in force,
+// or with own set just before the markers.
+void mark_key_lines(const std::vector<std::string>& titles, int key, int value, int i1, int n,
+                    const CategoryMarkers* own = nullptr);
+
+// The same for a category: its track on the AzCmax axis 14, its short and
+// long label as the block's titles, its code as the key value.
 bool frame_category_track(const RoutineId& id, const Category& category);
-// Picks the lines i1..i1+n-1 whose key column holds the category's code,
-// reports the lines tested and retained on the console and marks each
-// retained line at its AzCmax and depth in the current subplot: with the
-// marker attributes in force, or with own set just before the markers.
 void mark_category(const Category& category, int key, int i1, int n, const CategoryMarkers* own = nullptr);
 
 // --- Track routines ---------------------------------------------------------------

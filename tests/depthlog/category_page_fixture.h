@@ -14,6 +14,7 @@
 #include "console/textlen.h"
 #include "depthlog/track_support.h"
 #include "depthlog_fixture.h"
+#include "plot/attribute_setters.h"
 #include "plot/plot_state.h"
 #include "support/recording_device.h"
 #include "support/drawing_fixture.h"
@@ -54,8 +55,21 @@ class CategoryPage : public LogTrackPage<Base> {
     set_bounds(1, 99.95f, 100.05f + 0.1f * static_cast<float>(lines.size() - 1));
     set_bounds(14, wellpara.azcmx0, wellpara.azcmx0 + 180.0f);
     this->clear_output();
+    if constexpr (requires { this->device.calls; }) {
+      int type = 1;  // circles: one path of 20 points per marker
+      ssymboltype(type, 1);
+      this->device.calls.clear();
+    }
   }
   static float depth_of(int i) { return 100.0f + 0.1f * static_cast<float>(i - 1); }
+
+  // On the recording device: the console and the device record emptied.
+  void restart() {
+    this->clear_output();
+    this->device.calls.clear();
+  }
+  // The AzCmax values of the markers inside subplot k, in drawing order.
+  std::vector<float> marked_azcmax(int k) const;
 };
 
 // A marker as the device received it: the consecutive paths of one line
@@ -117,5 +131,13 @@ inline std::vector<DrawnMarker> markers_inside(const std::vector<DrawnMarker>& a
     if (m.xc() > std::fmin(x1, x2) + margin && m.xc() < std::fmax(x1, x2) - margin &&
         m.yc() > std::fmin(y1, y2) + margin && m.yc() < std::fmax(y1, y2) - margin)
       r.push_back(m);
+  return r;
+}
+
+template <class Base>
+std::vector<float> CategoryPage<Base>::marked_azcmax(int k) const {
+  std::vector<float> r;
+  for (const DrawnMarker& m : markers_inside(drawn_markers(this->calls()), k))
+    r.push_back(std::round(user_x(m.xc(), k)));
   return r;
 }

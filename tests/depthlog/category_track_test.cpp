@@ -14,15 +14,8 @@ class CategoryTrackTest : public CategoryPage<DrawingTest> {
  protected:
   void prepare(const std::vector<CodedLine>& lines) {
     CategoryPage<DrawingTest>::prepare(lines);
-    int type = 1;  // circles: one path of 20 points per marker
     float size = 0.3f;
-    ssymboltype(type, 1);
     ssymbolsize(size, 1);
-    device.calls.clear();
-  }
-  void restart() {
-    clear_output();
-    device.calls.clear();
   }
   // The centres of the markers inside subplot k, in its user units.
   std::vector<std::pair<float, float>> marked(int k) const {

@@ -49,12 +49,6 @@ std::vector<std::string> blocks(const std::vector<int>& rows, int n, const std::
 
 class CsizeCoupleTest : public CategoryPage<DrawingTest> {
  protected:
-  void prepare(const std::vector<CodedLine>& lines) {
-    CategoryPage<DrawingTest>::prepare(lines);
-    int type = 1;  // circles: one path of 20 points per marker
-    ssymboltype(type, 1);
-    device.calls.clear();
-  }
   // The right edge of subplot k on the device.
   static float right_edge(int k) {
     return std::fmax(plt1blk.US0TODE(1, k) + plt1blk.USTODE(k)(1, 1) * plt1blk.USEXTR(1, k),
@@ -77,12 +71,6 @@ class CsizeCoupleTest : public CategoryPage<DrawingTest> {
       EXPECT_GT(t.x[0], right_edge(last)) << t.text;
     }
     EXPECT_GT(found, 0);
-  }
-  // The AzCmax values of the markers inside subplot k, in drawing order.
-  std::vector<float> marked_azcmax(int k) const {
-    std::vector<float> r;
-    for (const DrawnMarker& m : markers_inside(drawn_markers(calls()), k)) r.push_back(std::round(user_x(m.xc(), k)));
-    return r;
   }
 };
 

@@ -1,11 +1,12 @@
 // The example session of the README: the program reads the example log of
 // type 210 and draws three depth-log pages into a plot file that
-// Ghostscript renders.
+// Ghostscript renders, the last with the test tracks of command 321.
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,19 @@ TEST(ExampleSession, DrawsTheDepthLogsOfTheExampleLog) {
   const std::string command = "cd '" + dir.string() + "' && '" + VORANDEL_BINARY + "' < '" +
                               (examples / "depth_logs.txt").string() + "' > session.txt";
   EXPECT_EQ(std::system(command.c_str()), 0);
-  int pages = 0;
-  for (const std::string& line : file_lines(dir / "log.ps")) pages += line.starts_with("%%Page:") ? 1 : 0;
-  EXPECT_EQ(pages, 3);
+  std::vector<std::vector<std::string>> pages;
+  for (const std::string& line : file_lines(dir / "log.ps")) {
+    if (line.starts_with("%%Page:")) pages.emplace_back();
+    if (!pages.empty()) pages.back().push_back(line);
+  }
+  ASSERT_EQ(pages.size(), 3u);
+  for (const char* label : {"(ASE tst KO)", "(Cmin><G)", "(RBtest<0)", "(DC<2.9)"}) {
+    EXPECT_NE(std::find(pages[2].begin(), pages[2].end(), label), pages[2].end()) << label;
+    EXPECT_EQ(std::find(pages[1].begin(), pages[1].end(), label), pages[1].end()) << label;
+  }
+  const std::vector<std::string> session = file_lines(dir / "session.txt");
+  for (const char* title : {" ASE global test 3 failed: DC & CSize & RB", " Cmin><G:", " RB Negative test", " |DC| Negative test"})
+    EXPECT_EQ(std::count(session.begin(), session.end(), title), 1) << title;
   EXPECT_TRUE(renders_in_ghostscript((dir / "log.ps").string()));
   fs::remove_all(dir);
 }

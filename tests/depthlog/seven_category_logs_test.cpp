@@ -33,25 +33,7 @@ const CategoryLabel kLabels[] = {
 // The console block of category row k with n lines tested and m retained.
 std::vector<std::string> block(int k, int n, int m) { return category_block(kLabels[k - 1], n, m); }
 
-class SevenCategoryTest : public CategoryPage<DrawingTest> {
- protected:
-  void prepare(const std::vector<CodedLine>& lines) {
-    CategoryPage<DrawingTest>::prepare(lines);
-    int type = 1;  // circles: one path of 20 points per marker
-    ssymboltype(type, 1);
-    device.calls.clear();
-  }
-  void restart() {
-    clear_output();
-    device.calls.clear();
-  }
-  // The AzCmax values of the markers inside subplot k, in drawing order.
-  std::vector<float> marked_azcmax(int k) const {
-    std::vector<float> r;
-    for (const DrawnMarker& m : markers_inside(drawn_markers(calls()), k)) r.push_back(std::round(user_x(m.xc(), k)));
-    return r;
-  }
-};
+using SevenCategoryTest = CategoryPage<DrawingTest>;
 
 // The first rule that applies decides; a flag other than 0 counts as 1;
 // codes outside the eleven values keep the column unless the line is AK.
