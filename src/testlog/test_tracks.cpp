@@ -113,12 +113,12 @@ std::vector<TrackSite> other_sites() {
        DcFlag, 1, nullptr},
       // The DC ladder: one rung per threshold from subplot 11 on, the last
       // with the side of the place, the others without depth scale.
-      {"DC>", false, "|DC| > ", false, {350}, {DcReaches}, {{{350}, 11, 2}}, 14, PassFlag, 1, nullptr},
+      {"DC>", false, "|DC| > ", false, {350}, {DcReaches, {}}, {{{350}, 11, 2}}, 14, PassFlag, 1, nullptr},
       // Saturation: the calipers against their saturation values, then the
       // saturated classes of the C-size code.
       {"S1&2", false, "S1&2 : C1 & C2 saturated:", false, {}, {}, {{{351}, 10, 4}}, 14, Csize, 110, nullptr},
-      {"S1", false, "S1 : C1 saturated:", false, {351}, {C1Saturated}, {{{351}, 13, 4}}, 14, PassFlag, 1, nullptr},
-      {"S2", false, "S2 : C2 saturated:", false, {351}, {C2Saturated}, {{{351}, 14, 4}}, 14, PassFlag, 1, nullptr},
+      {"S1", false, "S1 : C1 saturated:", false, {351}, {C1Saturated, {}}, {{{351}, 13, 4}}, 14, PassFlag, 1, nullptr},
+      {"S2", false, "S2 : C2 saturated:", false, {351}, {C2Saturated, {}}, {{{351}, 14, 4}}, 14, PassFlag, 1, nullptr},
       {"Smax", false, "Smax : Cmax saturated:", false, {351}, {Codes, {40, 70, 90, 110}}, {{{351}, 11, 4}}, 14,
        PassFlag, 1, nullptr},
       {"Smin", false, "Smin : Cmin saturated:", false, {351}, {Codes, {100, 110}}, {{{351}, 12, 4}}, 14, PassFlag, 1,
