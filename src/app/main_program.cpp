@@ -19,6 +19,7 @@
 #include "runinfo/data_status.h"
 #include "runinfo/runinfo.h"
 #include "well/log_layout.h"
+#include "wall/projection.h"
 #include "well/well.h"
 #include "well/welldat.h"
 

@@ -6,7 +6,6 @@
 
 // Application menus and their settings.
 void wallplot2(int intera);
-void sprojxyz(int& iproj, int inter);
 void statplot(int intera);
 void swellhst(int intera);
 
