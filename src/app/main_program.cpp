@@ -17,6 +17,7 @@
 #include "runinfo/banner.h"
 #include "runinfo/runinfo.h"
 #include "wall/projection.h"
+#include "wall/wall.h"
 #include "well/log_layout.h"
 #include "well/well.h"
 
