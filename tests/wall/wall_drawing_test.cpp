@@ -282,6 +282,20 @@ TEST_F(WallDrawing, WindowWithoutDataSkipsThePlot) {
                                        " => SKIPPING PLOT", kSlashRule}));
 }
 
+TEST_F(WallDrawing, NaturalPerspectiveBreaksTheCurveBehindTheEye) {
+  // At the origin depth, the start-up view point (-10, -10, 10) lies
+  // beside the wall: the wide sample at 170 degrees is behind it.
+  load_samples(samples({10, 170, 20}, 40.0f));
+  wallplot2_memory.zorig = 1000.0f;
+  projcatype.type = 2;
+  draw_only(false, true, false, false, false, false);
+  draw();
+  std::vector<const DeviceCall*> out = lines_drawn(2, 3);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_TRUE(std::isfinite(out[0]->x[0]) && std::isfinite(out[0]->x[2]));
+  EXPECT_TRUE(std::isnan(out[0]->x[1]) && std::isnan(out[0]->y[1]));
+}
+
 TEST_F(WallDrawing, DrawsInSubplotOneWhateverWasCurrent) {
   load_samples(samples({0, 10}));
   int isub = 28;
