@@ -280,6 +280,12 @@ TEST_F(WallDrawing, WindowWithoutDataSkipsThePlot) {
   EXPECT_TRUE(calls().empty());
   EXPECT_TRUE(lines_in_order(lines(), {kSlashRule, warning_name_line("wallplot   "), " DATA OUT OF RANGE",
                                        " => SKIPPING PLOT", kSlashRule}));
+  // A type without data lines.
+  load_samples({});
+  clear_output();
+  EXPECT_FALSE(draw_wall());
+  EXPECT_TRUE(calls().empty());
+  EXPECT_TRUE(lines_in_order(lines(), {" INDICES PROBLEM OR FAILED SEARCH", " => SKIPPING PLOT"}));
 }
 
 TEST_F(WallDrawing, NaturalPerspectiveBreaksTheCurveBehindTheEye) {
