@@ -5,21 +5,14 @@
 // computed anew and drawn from the last computation; and the derivations
 // that each entry into the menu makes.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
-#include "console/iocom.h"
+#include "bench_folder.h"
 #include "console/textlen.h"
 #include "console/units.h"
 #include "depthlog/depthlog.h"
-#include "math/math.h"
-#include "plot/attribute_setters.h"
-#include "plot/plot_file.h"
-#include "runinfo/runinfo.h"
-#include "well/log_layout.h"
 #include "well/well.h"
 #include "well/welldat.h"
 #include "well/wellpara.h"
@@ -58,43 +51,18 @@ void load_log() {
 
 // The program's state after start-up, the log loaded, the depth window
 // over the whole log and a plot file open in a temporary folder.
-struct Session {
-  std::string folder = (std::filesystem::temp_directory_path() / "vorandel-bench-XXXXXX").string();
-  std::filesystem::path home = std::filesystem::current_path();
+struct Session : BenchFolder {
   bool ready = false;
 
-  // The plot device keeps its page-format file in the working folder.
   Session() {
-    if (!mkdtemp(folder.data())) return;
-    std::filesystem::current_path(folder);
-    units_reset();
-    unit_bind_capture(6);
-    unit_bind_text_input(5, "");
-    initsio2(5);
-    iocom.lpause = false;
-    smaininfo2(padded("vorandel", 20), "12.3", "2024-09-14");
-    trigoset();
-    splotattributes(5);
-    swellplot(5);
-    wellpara_reset();
+    if (!made()) return;
     wellpara.ztop = 900.0f;
     wellpara.zbot = 3400.0f;
     logplot2(5);
     load_log();
-    unit_bind_text_input(5, "\n");  // the default page format
     std::string name = padded("log.ps", 40);
-    plinit(name, 3);
-    ready = iocom.lplotopen;
+    ready = open_plot_file(name);
     unit_clear_capture(6);
-  }
-  ~Session() {
-    if (iocom.lplotopen) {
-      unit_bind_text_input(5, "\n");
-      plend();
-    }
-    units_reset();
-    std::filesystem::current_path(home);
-    std::filesystem::remove_all(folder);
   }
 };
 

@@ -1,6 +1,5 @@
 #include "app/main_program.h"
 
-#include <span>
 #include <string>
 
 #include "console/command_files.h"
@@ -16,11 +15,11 @@
 #include "plot/attribute_setters.h"
 #include "plot/plot_file.h"
 #include "runinfo/banner.h"
-#include "runinfo/data_status.h"
 #include "runinfo/runinfo.h"
+#include "wall/projection.h"
+#include "wall/wall.h"
 #include "well/log_layout.h"
 #include "well/well.h"
-#include "well/welldat.h"
 
 namespace {
 
@@ -67,16 +66,6 @@ void entries(std::initializer_list<const char*> lines) {
   for (const char* line : lines) write_fmt(iocom.iustdout, "(5(1x,a))", {line});
 }
 
-// The data status of the loaded well data, basic rows only.
-void well_data_status() {
-  const Welldat& w = welldat;
-  int ilist = 0;
-  dat1astatus1("WELL", w.TYPWDNAM(w.ITYPWD), w.IDTYPWD(w.ITYPWD), w.FILEWD, w.TITLEWD, w.NWD, MXWDLINES,
-               std::span<const std::string>(w.NAMVAR.data(), MXWDVARS), w.NVARWD, MXWDVARS,
-               std::span<const int>(w.JCOL.data(), MXWDVARS),
-               std::span<const std::string>(w.NAMCOL.data(), MXWDCOLS), w.NCOLWD, MXWDCOLS, ilist, 1);
-}
-
 // The menu: its frame head always, its body while output level 2 is on.
 void main_menu() {
   mainmenuhead(kMain.name, kMain.version, kMain.date);
@@ -86,7 +75,7 @@ void main_menu() {
   section("PLOT PARAMETERS");
   entries({"open plot file ........................10", "set plot L/P,scaling,attributes,axes ..13",
            "set projection ........................14", "close plot file .......................20"});
-  well_data_status();
+  show_well_data_status(0);
   section("WELL DATA COMMANDS");
   entries({"Read data from file ..................100", "Set Borehole Parameters ..............110",
            "Analysis & depth plots ...............120", "Statistics plots .....................130",

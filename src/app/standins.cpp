@@ -6,8 +6,6 @@
 
 namespace {
 
-const RoutineId kWallplot2{"wallplot   ", "10.2", "2019-12-12"};
-const RoutineId kSprojxyz{"sprojxyz            ", " 2.6", "2020-06-20"};
 const RoutineId kStatplot{"statplot   ", " 8.1", "2019-07-29"};
 const RoutineId kSwellhst{"swellhst   ", " 4.0", "2019-07-29"};
 
@@ -20,17 +18,6 @@ void note(const RoutineId& id, std::initializer_list<const char*> lines) {
 bool initialising(int code) { return code == 4 || code == 5; }
 
 }  // namespace
-
-void wallplot2(int intera) {
-  if (intera == 5 || intera == 6) note(kWallplot2, {"INITIALIZING WALL PLOT PARAMETERS"});
-}
-
-void sprojxyz(int& iproj, int inter) {
-  if (!initialising(inter)) return;
-  iproj = 1;
-  note(kSprojxyz, {" INITIALIZING ", " 1 - DEFAULT PROJECTION TO: axonometric"});
-  note(kSprojxyz, {" INITIALIZING ", " 2 - ALL PROJECTIONS PARAMETERS"});
-}
 
 void statplot(int intera) {
   if (intera == 5 || intera == 6) note(kStatplot, {"INITIALIZING STAT PLOT PARAMETERS"});

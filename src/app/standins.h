@@ -5,8 +5,6 @@
 // does nothing. Each routine leaves this file when its subsystem is built.
 
 // Application menus and their settings.
-void wallplot2(int intera);
-void sprojxyz(int& iproj, int inter);
 void statplot(int intera);
 void swellhst(int intera);
 

@@ -19,18 +19,6 @@ const RoutineId kCmtic2{"cmtic2", " 4.1", "2012-05-09"};
 
 constexpr int kMaxNumberChars = 20;
 
-// A float that truncates into the 32-bit range; the range is open at the
-// top because 2^31 itself does not fit.
-bool truncates_to_int(float v) { return v >= -2147483648.0f && v < 2147483648.0f; }
-
-// The integer part of v for a number text; a value beyond the 32-bit range
-// is written as the nearest end of the range, NaN as 0.
-int integer_part(float v) {
-  if (std::isnan(v)) return 0;
-  if (!truncates_to_int(v)) return v > 0.0f ? 2147483647 : -2147483647 - 1;
-  return static_cast<int>(v);
-}
-
 // The number text of an annotation value: an integer when nawdig is 0,
 // otherwise nawdig decimals; at most 20 characters.
 std::string number_text(float value, int nawdig) {

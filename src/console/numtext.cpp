@@ -136,3 +136,11 @@ std::string real2str(float x, int ndec, int maxchar) {
   cut(text, nchar);
   return text;
 }
+
+bool truncates_to_int(float v) { return v >= -2147483648.0f && v < 2147483648.0f; }
+
+int integer_part(float v) {
+  if (std::isnan(v)) return 0;
+  if (!truncates_to_int(v)) return v > 0.0f ? 2147483647 : -2147483647 - 1;
+  return static_cast<int>(v);
+}

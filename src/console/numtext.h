@@ -16,3 +16,10 @@ void careafmpn(std::string& text, int m, int n, float x);
 // Convenience: the first nchar characters that intg2char and real2charf1 give.
 std::string intg2str(int ival, int maxchar);
 std::string real2str(float x, int ndec, int maxchar);
+
+// A float that truncates into the 32-bit range; the range is open at the
+// top because 2^31 itself does not fit.
+bool truncates_to_int(float v);
+// The integer part of v (truncated toward zero) for a number text; a value
+// beyond the 32-bit range gives the nearest end of the range, NaN gives 0.
+int integer_part(float v);

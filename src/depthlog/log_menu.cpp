@@ -1,4 +1,3 @@
-#include <span>
 #include <string>
 
 #include "axes/axes.h"
@@ -10,7 +9,6 @@
 #include "depthlog/depthlog.h"
 #include "plot/attribute_setters.h"
 #include "plot/plot_file.h"
-#include "runinfo/data_status.h"
 #include "runinfo/runinfo.h"
 #include "well/log_layout.h"
 #include "well/well.h"
@@ -58,15 +56,6 @@ void type_check_failure() {
   errortail00();
 }
 
-void data_status() {
-  const Welldat& w = welldat;
-  int ilist = 1;
-  dat1astatus1("WELL", w.TYPWDNAM(w.ITYPWD), w.IDTYPWD(w.ITYPWD), w.FILEWD, w.TITLEWD, w.NWD, MXWDLINES,
-               std::span<const std::string>(w.NAMVAR.data(), MXWDVARS), w.NVARWD, MXWDVARS,
-               std::span<const int>(w.JCOL.data(), MXWDVARS),
-               std::span<const std::string>(w.NAMCOL.data(), MXWDCOLS), w.NCOLWD, MXWDCOLS, ilist, 1);
-}
-
 void section(const char* title) {
   line(kRule);
   line(title);
@@ -84,7 +73,7 @@ void show_menu(const LogCall& call) {
   lines({"Set plot and axes params ..............13", "Boxes set up ..........................15",
          "Local symbol type .....................16", "Local symbol size .....................17",
          "Close plot file .......................20"});
-  data_status();
+  show_well_data_status(1);
   swellparam(10);
   line("Change hole parameters ................50");
   section("PARAMETERS                        Command");
@@ -114,14 +103,6 @@ void show_menu(const LogCall& call) {
   line(kRule);
   line("EXIT THIS SUBROUTINE ..................99");
   menutail();
-}
-
-void orientation() {
-  int ierr;
-  lines({kRule.c_str(), "N.B. Exchanging Landscape for Portrait ", "     will reset all subplots scaling", kRule.c_str()});
-  bool before = wellplot.LANDWP;
-  inlogicdef(wellplot.LANDWP, "Use Landscape(1) or Portrait(0) A4", before, ierr);
-  if (wellplot.LANDWP != before) swellsubplot();
 }
 
 void forward_intervals() {
@@ -156,7 +137,7 @@ void own_action(LogCall& call) {
   Logplot2Memory& m = logplot2_memory;
   int ierr;
   switch (call.cmd) {
-    case 11: orientation(); break;
+    case 11: choose_page_orientation("Use Landscape(1) or Portrait(0) A4"); break;
     case 13: swellplot(2); break;
     case 15: {
       int ixax, iyax, ibl, ibr, ibb, ibt, iclip, izero;

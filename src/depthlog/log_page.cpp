@@ -5,8 +5,6 @@
 #include "console/numtext.h"
 #include "console/textlen.h"
 #include "depthlog/depthlog.h"
-#include "plot/attribute_setters.h"
-#include "runinfo/plot_stamps.h"
 #include "well/log_layout.h"
 #include "well/welldat.h"
 #include "well/wellpara.h"
@@ -38,8 +36,6 @@ void set_axis_bounds(int iaxis, float lo, float hi, const std::string* label = n
   s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, iaxis, 1);
 }
 
-void align(int just) { stextalign(just, 1); }
-
 }  // namespace
 
 // The depth axis takes the depth window and the AzCmax axes its 180-degree
@@ -56,17 +52,7 @@ void draw_log_page(const LogCall& call, int nfwd, int ncen) {
     set_axis_bounds(3, p.azcmx0, p.azcmx0 + 180.0f);
     set_axis_bounds(14, p.azcmx0, p.azcmx0 + 180.0f);
   }
-  bool landscape = wellplot.LANDWP;
-  float top = landscape ? 20.0f : 29.0f;
-  align(-2);
-  cmplotruninfo2(landscape ? 15.0f : 10.5f, top);
-  align(-1);
-  cmplotdatainfo0("WELL", w.TYPWDNAM(w.ITYPWD), w.FILEWD, w.TITLEWD, w.NWD, landscape ? 3.0f : 2.0f, top);
-  align(-3);
-  std::vector<std::string> lines = stamp_parameter_lines(call, nfwd, ncen);
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    cmplotcharinfo2(lines[k], static_cast<int>(k + 1), landscape ? 27.0f : 19.0f, top);
-  }
+  draw_page_stamps(stamp_parameter_lines(call, nfwd, ncen));
 }
 
 std::vector<std::string> stamp_parameter_lines(const LogCall& call, int nfwd, int ncen) {

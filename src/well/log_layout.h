@@ -9,6 +9,9 @@
 // alternative arrangements (window x 0 to 50, y 1000 to 0: depth grows
 // downward); subplots 23 to 28 are six 6 by 6 cm statistics boxes (window 0
 // to 1). Subplots 38 to 40 are left as the plot library sets them.
+#include <string>
+#include <vector>
+
 #include "console/farray.h"
 
 // The page settings of the borehole plots; one instance for the whole run.
@@ -36,3 +39,15 @@ void swellplot(int intera);
 // The text pictures of the subplot arrangements (layout menu command 50);
 // the statistics picture follows the orientation in force.
 void show_subplot_layout();
+
+// --- What the plot menus share ------------------------------------------------
+
+// Command 11 of the plot menus: a note that the subplots are laid out
+// again, then the landscape question (prompt); an answer that changes the
+// orientation lays out every subplot for it (swellsubplot).
+void choose_page_orientation(const std::string& prompt);
+// The stamps at the top of a plot page, 1 cm below its top edge: the run
+// stamp centred (alignment -2), the data stamp of the loaded well data at
+// the left (-1) and the parameter lines ending at the right (-3), one
+// below the other. The text alignment is left at -3.
+void draw_page_stamps(const std::vector<std::string>& parameter_lines);

@@ -62,3 +62,9 @@ void extractxy(float* xout, float* yout, int& nout, const float* xin, const floa
 // code opens the "BOREHOLE PARAMETERS" menu, any other odd code does
 // nothing. No value is checked: each is stored as typed.
 void swellparam(int intera);
+
+// --- Data status -----------------------------------------------------------------
+
+// The "DATA STATUS" block of the loaded well data on the console, at
+// listing type ilist (0 basic rows, 1 with the variables), without a question.
+void show_well_data_status(int ilist);

@@ -1,6 +1,7 @@
 // The example session of the README: the program reads the example log of
-// type 210 and draws three depth-log pages into a plot file that
-// Ghostscript renders, the last with the test tracks of command 321.
+// type 210, draws three depth-log pages into one plot file, the last with
+// the test tracks of command 321, and a wall plot page into another; both
+// files render in Ghostscript.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -24,7 +25,13 @@ std::vector<std::string> file_lines(const fs::path& p) {
   return r;
 }
 
-TEST(ExampleSession, DrawsTheDepthLogsOfTheExampleLog) {
+int pages_of(const fs::path& p) {
+  int pages = 0;
+  for (const std::string& line : file_lines(p)) pages += line.starts_with("%%Page:") ? 1 : 0;
+  return pages;
+}
+
+TEST(ExampleSession, DrawsTheDepthLogsAndTheWallOfTheExampleLog) {
   const fs::path examples = fs::path(VORANDEL_TEST_DATA).parent_path() / "examples";
   const fs::path dir = fs::temp_directory_path() / ("vorandel_example_" + std::to_string(getpid()));
   fs::remove_all(dir);
@@ -47,6 +54,8 @@ TEST(ExampleSession, DrawsTheDepthLogsOfTheExampleLog) {
   for (const char* title : {" ASE global test 3 failed: DC & CSize & RB", " Cmin><G:", " RB Negative test", " |DC| Negative test"})
     EXPECT_EQ(std::count(session.begin(), session.end(), title), 1) << title;
   EXPECT_TRUE(renders_in_ghostscript((dir / "log.ps").string()));
+  EXPECT_EQ(pages_of(dir / "wellpers.ps"), 1);
+  EXPECT_TRUE(renders_in_ghostscript((dir / "wellpers.ps").string()));
   fs::remove_all(dir);
 }
 
