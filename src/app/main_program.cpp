@@ -18,6 +18,7 @@
 #include "runinfo/banner.h"
 #include "runinfo/data_status.h"
 #include "runinfo/runinfo.h"
+#include "statplots/well_histograms.h"
 #include "well/log_layout.h"
 #include "well/well.h"
 #include "well/welldat.h"

@@ -9,7 +9,6 @@ namespace {
 const RoutineId kWallplot2{"wallplot   ", "10.2", "2019-12-12"};
 const RoutineId kSprojxyz{"sprojxyz            ", " 2.6", "2020-06-20"};
 const RoutineId kStatplot{"statplot   ", " 8.1", "2019-07-29"};
-const RoutineId kSwellhst{"swellhst   ", " 4.0", "2019-07-29"};
 
 // An initialisation note: the menu frame head and its lines, no tail.
 void note(const RoutineId& id, std::initializer_list<const char*> lines) {
@@ -34,8 +33,4 @@ void sprojxyz(int& iproj, int inter) {
 
 void statplot(int intera) {
   if (intera == 5 || intera == 6) note(kStatplot, {"INITIALIZING STAT PLOT PARAMETERS"});
-}
-
-void swellhst(int intera) {
-  if (initialising(intera)) note(kSwellhst, {"INITIALIZING VORANDEL HISTOGRAMS"});
 }

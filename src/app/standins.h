@@ -8,5 +8,4 @@
 void wallplot2(int intera);
 void sprojxyz(int& iproj, int inter);
 void statplot(int intera);
-void swellhst(int intera);
 
