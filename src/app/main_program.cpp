@@ -16,6 +16,7 @@
 #include "plot/plot_file.h"
 #include "runinfo/banner.h"
 #include "runinfo/runinfo.h"
+#include "statplots/well_histograms.h"
 #include "wall/projection.h"
 #include "wall/wall.h"
 #include "well/log_layout.h"

@@ -7,7 +7,6 @@
 namespace {
 
 const RoutineId kStatplot{"statplot   ", " 8.1", "2019-07-29"};
-const RoutineId kSwellhst{"swellhst   ", " 4.0", "2019-07-29"};
 
 // An initialisation note: the menu frame head and its lines, no tail.
 void note(const RoutineId& id, std::initializer_list<const char*> lines) {
@@ -21,8 +20,4 @@ bool initialising(int code) { return code == 4 || code == 5; }
 
 void statplot(int intera) {
   if (intera == 5 || intera == 6) note(kStatplot, {"INITIALIZING STAT PLOT PARAMETERS"});
-}
-
-void swellhst(int intera) {
-  if (initialising(intera)) note(kSwellhst, {"INITIALIZING VORANDEL HISTOGRAMS"});
 }

@@ -6,5 +6,4 @@
 
 // Application menus and their settings.
 void statplot(int intera);
-void swellhst(int intera);
 

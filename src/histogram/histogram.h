@@ -173,3 +173,35 @@ void shstyext(float& ymin, float& ymax, int& nb, int inter);
 // below plus the width.
 void shstxbin2(float& xmin, float& xmax, int& nbin, int& nxtic, int& nxlab, std::string& xlabel, int& nb,
                int inter);
+
+// --- The settings menus and the report ----------------------------------------
+// The modification level ilevel of the menus (0..3; outside, it is reported
+// and becomes 1 in the caller's variable) decides what they offer.
+constexpr int HST_LEVEL_LOOK = 0;       // look only
+constexpr int HST_LEVEL_EDIT = 1;       // the settings of a histogram
+constexpr int HST_LEVEL_PLOT_TYPE = 2;  // also its plot type
+constexpr int HST_LEVEL_ALL = 3;        // also its x axis and the number in use
+
+// The entry to the histogram settings. Codes 4 and 5 give all 12 histograms
+// the store's start-up defaults (state set up, x axis nb with one bin from 0
+// to 10, y method 1 and range 0 to 10, type 1, style 11, fill colour 8,
+// labels "X", "Y", "-X", "-Y", "X", "UR", "UL", "N" of which 5 and 8 are
+// drawn) and no histogram in use; every even code then shows the menu of the
+// histograms in use ("Global Histogram set up"), where a histogram number
+// opens its settings menu and, at level 3, 100 the number in use.
+void shstall(int& ilevel, int inter);
+// The settings menu of histogram nb (1..NBHST0): every setting and figure of
+// the histogram, its settings changed through the setting routines by level.
+// Codes 4 and 5 first give its settings the setting routines' own defaults
+// (which differ from the store's start-up defaults); every even code shows
+// the menu. A bad number is refused with nothing done.
+void shst1(int nb, int& ilevel, int inter);
+// The text report of histograms ih1..ih2 on unit iunit: the run stamp, the
+// store's limits, and per histogram its settings, statistics, labels and a
+// tab-separated table of its bins. An odd code writes it at once; an even
+// code shows a menu to choose the range, look at the settings and write.
+// A first number outside 1..NBHST0 becomes 1, a last one above NBHST0
+// becomes NBHST0 (both reported); a last number below the first is warned
+// about and, with an odd code, nothing is written. A value too wide for its
+// field shows as asterisks, and a note under the tables says so once.
+void hstwrite(int iunit, int& ih1, int& ih2, int inter);

@@ -18,6 +18,10 @@ void hst_line(const FmtItems& items) {
 
 void hst_rule(int n) { hst_line({std::string(static_cast<std::size_t>(n), '-')}); }
 
+void hst_count_line(const std::string& label, int value) {
+  write_fmt(iocom.iustdout, "(1x,a,1x,i8)", {label, value});
+}
+
 void hst_warning(const RoutineId& id, const std::vector<FmtItems>& lines) {
   warninghead(id);
   for (const FmtItems& items : lines) hst_line(items);

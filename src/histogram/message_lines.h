@@ -13,6 +13,8 @@
 void hst_line(const FmtItems& items);
 // One blank and a rule of n dashes.
 void hst_rule(int n);
+// One blank, the text, one blank and a count right-aligned in 8 columns.
+void hst_count_line(const std::string& label, int value);
 
 // A whole warning or error frame of the routine: the head, the lines, the tail.
 void hst_warning(const RoutineId& id, const std::vector<FmtItems>& lines);

@@ -1,6 +1,5 @@
 // The count range over which a histogram is framed and drawn: the method
 // that completion applies to it, and the range itself.
-#include "console/iocom.h"
 #include "console/prompts.h"
 #include "histogram/histogram.h"
 #include "histogram/setter_skeleton.h"
@@ -41,10 +40,6 @@ void point_out_empty(const Extent& e) {
                           {"==> values kept as given"}});
 }
 
-void count_line(const char* label, int value) {
-  write_fmt(iocom.iustdout, "(1x,a,1x,i8)", {label, value});
-}
-
 void extent_menu_body(const Extent& e, int nb) {
   const Blkhst8& h = blkhst8;
   const int ix = h.IXHST0(nb);
@@ -60,9 +55,9 @@ void extent_menu_body(const Extent& e, int nb) {
   hst_rule(32);
   hst_line({"current ymax              :", h.YMAXHST0(nb)});
   hst_line({"current ymin              :", h.YMINHST0(nb)});
-  count_line("current mode              :", h.MODEHST0(nb));
-  count_line("current min               :", h.MINIHST0(nb));
-  count_line("current number of data    :", h.NTOTHST0(nb));
+  hst_count_line("current mode              :", h.MODEHST0(nb));
+  hst_count_line("current min               :", h.MINIHST0(nb));
+  hst_count_line("current number of data    :", h.NTOTHST0(nb));
   hst_rule(43);
   hst_line({"estimated ymax ..............100", e.ymax});
   hst_line({"estimated ymin ..............200", e.ymin});

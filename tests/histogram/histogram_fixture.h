@@ -1,8 +1,8 @@
 #pragma once
 // The console on in-memory text with no pause after frames, the plot
 // attributes at their start-up values (the fill colour routine works through
-// them), and the histogram store as the start-up leaves it: every histogram
-// on its own x axis with one bin from 0 to 10, and a chosen number in use.
+// them), and the histogram store cleared or as the start-up leaves it, with a
+// chosen number in use.
 #include <string>
 #include <vector>
 
@@ -30,30 +30,14 @@ class HistogramTest : public ConsoleTest {
     ConsoleTest::TearDown();
   }
 
-  // The defaults of all 12 histograms, n of them in use.
-  static void set_up_store(int n) {
-    Blkhst8& h = blkhst8;
-    for (int nb = 1; nb <= MXHST; ++nb) {
-      h.ITYPEHST0(nb) = HST_SET_UP;
-      h.IXHST0(nb) = nb;
-      h.NBINHST0(nb) = 1;
-      h.XBNDHST0(1, nb) = 0.0f;
-      h.XBNDHST0(2, nb) = 10.0f;
-      h.NXTICHST0(nb) = 1;
-      h.NXLABHST0(nb) = 1;
-      h.NYEXTYPHST0(nb) = 1;
-      h.YMAXHST0(nb) = 10.0f;
-      h.YMINHST0(nb) = 0.0f;
-      h.IPLTYPEHST0(nb) = 1;
-      h.IPLSTYLEHST0(nb) = 11;
-      h.IPLFLCOLHST0(nb) = 8;
-      const char* labels[MXHSTLAB] = {"X", "Y", "-X", "-Y", "X", "UR", "UL", "N"};
-      for (int k = 1; k <= MXHSTLAB; ++k) {
-        h.LABELHST0(k, nb) = pad(labels[k - 1]);
-        h.ONLABELHST0(k, nb) = k == HST_LABEL_X || k == HST_LABEL_Y ? 1 : 0;
-      }
-    }
-    h.NBHST0 = n;
+  // The store as the start-up leaves it (every histogram on its own x axis
+  // with one bin from 0 to 10, labels 5 "X" and 8 "N" drawn), n histograms
+  // in use; the notes of the initialisation are not kept.
+  void set_up_store(int n) {
+    int level = HST_LEVEL_ALL;
+    shstall(level, 5);
+    blkhst8.NBHST0 = n;
+    clear_output();
   }
 
   // x axis ix: nbin equal bins from xmin to xmax, each bound the one below
@@ -80,6 +64,32 @@ class HistogramTest : public ConsoleTest {
     for (const std::string& line : lines())
       if (line.rfind(" @ subroutine " + name, 0) == 0) ++n;
     return n;
+  }
+  // The three lines of a menu frame head.
+  static std::vector<std::string> menu_head(const std::string& name, const std::string& version_field,
+                                            const std::string& date) {
+    return {" " + std::string(50, '@'), submenu_line(name, version_field, date), " @" + std::string(49, '=')};
+  }
+  // The menu tail, then "your choice" with its default, answered.
+  static std::vector<std::string> tail_and_choice(int idefault, int answer) {
+    const std::string shown = std::to_string(idefault), given = std::to_string(answer);
+    return {" " + std::string(50, '@'),
+            kDots,
+            " Enter your choice",
+            " or return for default value",
+            " Default = " + std::string(12 - shown.size(), ' ') + shown,
+            " New value = " + std::string(13 - given.size(), ' ') + given,
+            kDots};
+  }
+  // The same, the default taken by Return.
+  static std::vector<std::string> tail_and_default_choice(int idefault = 99) {
+    return tail_and_choice(idefault, idefault);
+  }
+  // The lines joined, for a transcript built from pieces.
+  static std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> pieces) {
+    std::vector<std::string> all;
+    for (const auto& piece : pieces) all.insert(all.end(), piece.begin(), piece.end());
+    return all;
   }
   bool error_shown(const std::string& name) const { return count_line(lines(), error_name_line(name)) > 0; }
   bool warning_shown(const std::string& name) const { return count_line(lines(), warning_name_line(name)) > 0; }
