@@ -14,8 +14,6 @@ void note(const RoutineId& id, std::initializer_list<const char*> lines) {
   for (const char* line : lines) write_fmt(iocom.iustdout, "(5(1x,a))", {line});
 }
 
-bool initialising(int code) { return code == 4 || code == 5; }
-
 }  // namespace
 
 void statplot(int intera) {
