@@ -1,56 +1,20 @@
 // One page drawn through every kind of drawing routine, rendered by
 // Ghostscript and compared with a reviewed reference image.
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "plot/drawing.h"
 #include "support/plot_file_fixture.h"
+#include "support/reviewed_picture.h"
 
 namespace {
 
-// A grey-level image read from a binary PGM file.
-struct GreyImage {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> pixels;
-};
-
-// Reads the next header number of a PGM file, passing over comments.
-bool pgm_number(std::istream& in, int& value) {
-  for (;;) {
-    in >> std::ws;
-    if (in.peek() != '#') break;
-    std::string comment;
-    std::getline(in, comment);
-  }
-  return static_cast<bool>(in >> value);
-}
-
-bool read_pgm(const std::string& path, GreyImage& image) {
-  std::ifstream in(path, std::ios::binary);
-  std::string magic;
-  int maxval = 0;
-  if (!(in >> magic) || magic != "P5") return false;
-  if (!pgm_number(in, image.width) || !pgm_number(in, image.height) || !pgm_number(in, maxval)) return false;
-  if (maxval != 255 || image.width <= 0 || image.height <= 0) return false;
-  in.get();  // the one blank after the header
-  image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-  in.read(reinterpret_cast<char*>(image.pixels.data()), static_cast<std::streamsize>(image.pixels.size()));
-  return in.gcount() == static_cast<std::streamsize>(image.pixels.size());
-}
-
-// The resolution of the comparison, dots per inch.
-constexpr int kDpi = 36;
-// A pixel matches when its grey level is within this much of the reference.
-constexpr int kGreyTolerance = 48;
-// At most this share of the pixels (25 of the page's 125,458) may differ
-// more: a few edges of glyphs and lines that another Ghostscript version
-// rounds differently, but not a text moved by its justification (about
-// 110 pixels) or a marker row drawn hollow instead of filled (about 600).
-constexpr double kDifferingShare = 0.0002;
+// A pixel matches when its grey level is within 48 of the reference, at
+// 36 dots per inch. At most 0.0002 of the pixels (25 of the page's
+// 125,458) may differ more: a few edges of glyphs and lines that another
+// Ghostscript version rounds differently, but not a text moved by its
+// justification (about 110 pixels) or a marker row drawn hollow instead of
+// filled (about 600).
+constexpr PictureTolerance kTolerance{36, 48, 0.0002};
 
 using PictureTest = PlotFileTest;
 
@@ -158,23 +122,8 @@ TEST_F(PictureTest, PageMatchesTheReviewedReference) {
   draw_page();
   iocom.lplotopen = false;
   close_plot();
-  ASSERT_TRUE(render_grey_image("picture.ps", kDpi, "picture.pgm"));
-
-  GreyImage actual, reference;
-  ASSERT_TRUE(read_pgm("picture.pgm", actual));
-  // A rendering that does not match is kept for review.
-  std::filesystem::path kept = std::filesystem::temp_directory_path() / "vorandel_picture_actual.pgm";
-  std::filesystem::copy_file("picture.pgm", kept, std::filesystem::copy_options::overwrite_existing);
-  std::string reference_path = std::string(VORANDEL_TEST_DATA) + "/plot/data/picture.pgm";
-  ASSERT_TRUE(read_pgm(reference_path, reference)) << "no reference image " << reference_path << "; see " << kept;
-  ASSERT_EQ(actual.width, reference.width);
-  ASSERT_EQ(actual.height, reference.height);
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < actual.pixels.size(); ++i)
-    if (std::abs(actual.pixels[i] - reference.pixels[i]) > kGreyTolerance) ++differing;
-  double share = static_cast<double>(differing) / static_cast<double>(actual.pixels.size());
-  EXPECT_LE(share, kDifferingShare) << differing << " pixels differ; the rendering is in " << kept;
-  if (share <= kDifferingShare) std::filesystem::remove(kept);
+  EXPECT_TRUE(
+      matches_reviewed_picture("picture.ps", "plot/data/picture.pgm", "vorandel_picture_actual.pgm", kTolerance));
 }
 
 }  // namespace
