@@ -322,6 +322,14 @@ TEST_F(HstFrameTest, ExtentWithoutHeightIsSkipped) {
     EXPECT_TRUE(lines_in_order(lines(), {warning_name_line(kName), " NO ROOM TO DRAW: EMPTY Y EXTENT",
                                          " histogram nb =   1", " ==> SKIPPING FRAME"}));
   }
+  // A maximum typed as "nan" counts as 0 for the ticks and is no extent.
+  clear_output();
+  blkhst8.YMAXHST0(1) = NAN;
+  int nb = 1;
+  hstfrmplt(nb);
+  EXPECT_EQ(blkhst8.NYTICHST0(1), 1);
+  EXPECT_TRUE(device.calls.empty());
+  EXPECT_TRUE(lines_in_order(lines(), {warning_name_line(kName), " ==> SKIPPING FRAME"}));
 }
 
 // A y maximum beyond the integers is taken as the largest count that fits
