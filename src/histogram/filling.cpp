@@ -137,18 +137,7 @@ void hstcompend(int nb) {
 }
 
 void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& nb) {
-  if (!hst_in_use(nb)) {
-    hst_bad_number_head(kGhstsize, nb, HstNumberLines::Store);
-    // With no histogram in use there is none to fall back on.
-    if (blkhst8.NBHST0 == 0) {
-      hst_line({kNoAction});
-      errortail00();
-      return;
-    }
-    nb = blkhst8.NBHST0;
-    hst_line({"==> RESET histogram nb =", nb});
-    errortail00();
-  }
+  if (!hst_number_reset(kGhstsize, nb, HstNumberLines::Store)) return;
   const Blkhst8& h = blkhst8;
   const int ix = h.IXHST0(nb);
   xmin = h.XBNDHST0(1, ix);

@@ -110,6 +110,31 @@ void hstcompend(int nb);
 // and nb stays.
 void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& nb);
 
+// --- Drawing -------------------------------------------------------------------
+// Both draw histogram nb into the current subplot of the open plot file, in
+// its user units, with the current line attributes; the caller has
+// completed the histogram and mapped the subplot: the bins by the y extent
+// for the x-y type, a window about the origin, the rose's centre, for the
+// rose types 2..9 (histogram/plot_form.h). A bad nb is reported and
+// replaced by NBHST0 (written back); with no histogram in use nothing is
+// drawn. An extent of no height (an x-y y extent of zero, a rose of radius
+// 0, or one that is not a finite number) is reported and nothing is drawn.
+
+// The frame: for the x-y type a box with the bins along the bottom, the
+// counts on both sides and the count label 6 above it; for a rose the
+// circles (or sectors, when the bins cover less than a full turn) at every
+// count tick and at the y maximum, radial ticks at the bin bounds and the
+// switched-on labels at fixed places. Chooses and stores the count ticks
+// (NYTICHST0, NYLABHST0) from the y extent first. A plot type outside 1..9
+// draws nothing. The text angle and alignment are given back as they were.
+void hstfrmplt(int& nb);
+// The counts, from zero, in the plot style: 0 the outline top line, 1 the
+// outline going to zero at every bin, 10 one filled polygon, 11 one filled
+// rectangle per bin, 12 one per counted datum. A bad type becomes 1 and a
+// bad style 11, both stored. The polygons are filled with the histogram's
+// fill colour; the current fill colour is given back afterwards.
+void hstvalplt(int& nb);
+
 // --- Setting routines of one histogram -----------------------------------------
 // They take the working values (the caller's proposal in, the stored values
 // out) and an interaction code inter, which they never change:

@@ -60,3 +60,18 @@ bool hst_number_refused(const RoutineId& id, int nb, HstNumberLines order, const
   errortail00();
   return true;
 }
+
+bool hst_number_reset(const RoutineId& id, int& nb, HstNumberLines order) {
+  if (hst_in_use(nb)) return true;
+  hst_bad_number_head(id, nb, order);
+  // With no histogram in use there is none to fall back on.
+  if (blkhst8.NBHST0 == 0) {
+    hst_line({"==> EXITING WITHOUT ACTION"});
+    errortail00();
+    return false;
+  }
+  nb = blkhst8.NBHST0;
+  hst_line({"==> RESET histogram nb =", nb});
+  errortail00();
+  return true;
+}

@@ -34,3 +34,8 @@ void hst_bad_number_head(const RoutineId& id, int nb, HstNumberLines order);
 // Whether nb is refused: when it is not in use, the whole error frame closed
 // by the line `closing`.
 bool hst_number_refused(const RoutineId& id, int nb, HstNumberLines order, const std::string& closing);
+// Whether the routine can go on with a histogram: a number not in use is
+// reported in an error frame and replaced by NBHST0, the last histogram in
+// use (written back); with no histogram in use the frame ends "==> EXITING
+// WITHOUT ACTION" and false is returned.
+bool hst_number_reset(const RoutineId& id, int& nb, HstNumberLines order);

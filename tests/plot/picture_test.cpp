@@ -1,10 +1,6 @@
 // One page drawn through every kind of drawing routine, rendered by
 // Ghostscript and compared with a reviewed reference image.
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "plot/drawing.h"
 #include "support/picture_check.h"
