@@ -48,5 +48,7 @@ void write_fmt(int unit, std::string_view format, const FmtItems& items = {});
 // Single edits, for callers that build a line piece by piece.
 std::string fmt_i(std::int64_t value, int w, int m = -1);
 std::string fmt_f(float value, int w, int d);
+// The w characters of fmt_f(value, w, d), w > 0, written at out.
+void fmt_f_into(char* out, float value, int w, int d);
 std::string fmt_e(float value, int w, int d, int e = -1);
 std::string fmt_g(float value, int w, int d, int e = -1);

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "console/format.h"
@@ -60,24 +61,33 @@ class TextRoom {
 };
 
 // Fixed point with d decimals right-aligned in w columns, or in its own
-// length when w is 0; "" when it does not fit. The zero before the point is
-// left out when the text would be longer than w, or when w is 0 (the
-// shortest form), as long as a digit remains.
-std::string fixed_field(float value, int w, int d) {
-  if (w < 0) return "";
+// length when w is 0, as a view into the room; empty when it does not fit.
+// The zero before the point is left out when the text would be longer than
+// w, or when w is 0 (the shortest form), as long as a digit remains.
+std::string_view fixed_view(TextRoom& room, float value, int w, int d) {
+  if (w < 0) return {};
   auto width = static_cast<std::size_t>(w);
-  TextRoom room(width + 1 + static_cast<std::size_t>(d) + kDigitsBesidesDecimals);
   char* first = room.first() + width + 1;  // room for the blanks and the sign
   char* last = fixed_digits(first, room.last(), std::fabs(static_cast<double>(value)), d);
-  if (!last) return "";
+  if (!last) return {};
   bool negative = std::signbit(value);
   if (static_cast<std::size_t>(last - first) + (negative ? 1 : 0) > width && d > 0 && *first == '0') ++first;
   if (negative) *--first = '-';
   auto length = static_cast<std::size_t>(last - first);
-  if (w == 0) return std::string(first, last);
-  if (length > width) return "";
+  if (w == 0) return {first, length};
+  if (length > width) return {};
   std::fill(last - width, first, ' ');
-  return std::string(last - width, last);
+  return {last - width, width};
+}
+
+// The room fixed_view needs.
+std::size_t fixed_room(int w, int d) {
+  return static_cast<std::size_t>(std::max(w, 0)) + 1 + static_cast<std::size_t>(d) + kDigitsBesidesDecimals;
+}
+
+std::string fixed_field(float value, int w, int d) {
+  TextRoom room(fixed_room(w, d));
+  return std::string(fixed_view(room, value, w, d));
 }
 
 // The d significant digits of a magnitude and its exponent X in the form
@@ -145,6 +155,22 @@ std::string fmt_f(float value, int w, int d) {
   std::string field = fixed_field(value, w, d);
   if (field.empty()) return stars(w);
   return field;
+}
+
+// The w characters of fmt_f(value, w, d) for w > 0, written at out without
+// a string of their own: the plot file's coordinates take this way.
+void fmt_f_into(char* out, float value, int w, int d) {
+  if (!std::isfinite(value)) {
+    std::string field = non_finite(value, w);
+    std::copy(field.begin(), field.end(), out);
+    return;
+  }
+  TextRoom room(fixed_room(w, d));
+  std::string_view field = fixed_view(room, value, w, d);
+  if (field.empty())
+    std::fill(out, out + w, '*');
+  else
+    std::copy(field.begin(), field.end(), out);
 }
 
 // A real in the exponent form 0.ddddE+xx in w columns, with e exponent

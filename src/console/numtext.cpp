@@ -116,9 +116,11 @@ void careafmpn(std::string& text, int m, int n, float x) {
     text.assign(text.size(), 'X');
     return;
   }
-  std::size_t len = text.size();
-  text = fmt_f(x, m, n);
-  if (text.size() < len) text.resize(len, ' ');
+  // The field takes the first m characters; what the text held beyond them
+  // becomes blank.
+  std::size_t len = std::max(text.size(), static_cast<std::size_t>(m));
+  text.assign(len, ' ');
+  fmt_f_into(text.data(), x, m, n);
 }
 
 std::string intg2str(int ival, int maxchar) {

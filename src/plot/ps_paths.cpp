@@ -1,7 +1,10 @@
 // Paths, polygons and line attributes of the PostScript plot file.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/format.h"
 #include "console/frames.h"
@@ -36,13 +39,46 @@ void hold_within_limit(float& v, const char* axis, const RoutineId& id) {
   warningtail00();
 }
 
+// The texts of the coordinates written last, by their bits: a track or a
+// marker row writes the same few thousand values again and again, and their
+// text is a function of the value alone. One slot a hash; a slot with no
+// characters is empty.
+struct NumberTexts {
+  static constexpr int kSlotBits = 16;
+  static constexpr std::size_t kLongest = 10;
+  struct Slot {
+    std::uint32_t bits = 0;
+    std::uint8_t length = 0;
+    char text[kLongest] = {};
+  };
+  std::vector<Slot> slots = std::vector<Slot>(std::size_t{1} << kSlotBits);
+
+  Slot& slot(std::uint32_t bits) { return slots[(bits * 2654435761u) >> (32 - kSlotBits)]; }
+};
+
 // Appends a coordinate or a width as the file holds it: two decimals in
 // the shortest width, at most 10 characters (real2charf1).
 void append_number(std::string& text, float v) {
+  constexpr int kLongest = static_cast<int>(NumberTexts::kLongest);
   std::string number;
   int nchar = 0;
-  real2charf1(number, nchar, 2, 10, v);
-  text.append(number, 0, static_cast<std::size_t>(std::max(nchar, 0)));
+  // A value within the coordinate limit always fits without a frame, so
+  // its text can be kept and given again.
+  if (!(std::fabs(v) <= kPlotCoordinateLimit)) {
+    real2charf1(number, nchar, 2, kLongest, v);
+    text.append(number, 0, static_cast<std::size_t>(std::clamp(nchar, 0, kLongest)));
+    return;
+  }
+  static NumberTexts known;
+  const auto bits = std::bit_cast<std::uint32_t>(v);
+  NumberTexts::Slot& slot = known.slot(bits);
+  if (slot.length == 0 || slot.bits != bits) {
+    real2charf1(number, nchar, 2, kLongest, v);
+    slot.bits = bits;
+    slot.length = static_cast<std::uint8_t>(std::clamp(nchar, 0, kLongest));
+    std::copy_n(number.begin(), slot.length, slot.text);
+  }
+  text.append(slot.text, slot.length);
 }
 
 // Appends "x y op" to the text.

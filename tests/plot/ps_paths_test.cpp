@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "console/numtext.h"
 #include "support/plot_file_fixture.h"
 #include "support/transcript.h"
 
@@ -41,6 +42,39 @@ TEST_F(PsPathsTest, DefaultLineWidthIsWrittenWithTwoDecimals) {
   lengthcm2de(width, 0.02f);
   intslinewidth(width);
   EXPECT_EQ(close_plot_body(), std::vector<std::string>{"0.57 setlinewidth"});
+}
+
+// The writer keeps the texts of the coordinates it has written; many
+// values, each written twice, must still each show their own text.
+TEST_F(PsPathsTest, EveryCoordinateKeepsItsOwnText) {
+  open_plot();
+  constexpr int kCount = 200000;
+  std::vector<float> x(kCount), y(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    x[static_cast<std::size_t>(i)] = static_cast<float>(i) * 0.37f - 30000.0f;
+    y[static_cast<std::size_t>(i)] = static_cast<float>(kCount - i) * 0.011f;
+  }
+  deline(x.data(), y.data(), kCount);
+  deline(x.data(), y.data(), kCount);
+  const std::vector<std::string> body = close_plot_body();
+  ASSERT_EQ(body.size(), 2u * (kCount + 2));
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < kCount; i += 997) {
+      const auto k = static_cast<std::size_t>(i);
+      const std::string expected =
+          real2str(x[k], 2, 10) + " " + real2str(y[k], 2, 10) + (i == 0 ? " moveto" : " lineto");
+      ASSERT_EQ(body[static_cast<std::size_t>(pass) * (kCount + 2) + 1 + k], expected) << i;
+    }
+  }
+}
+
+// A width too wide for its field is reported each time it is written.
+TEST_F(PsPathsTest, AWidthTooWideIsReportedEachTime) {
+  open_plot();
+  intslinewidth(1.0e30f);
+  intslinewidth(1.0e30f);
+  EXPECT_EQ(count_line(lines(), " ==> NEED LONGER CHARACTER STRING"), 2);
+  EXPECT_EQ(close_plot_body(), (std::vector<std::string>{"9999999999 setlinewidth", "9999999999 setlinewidth"}));
 }
 
 TEST_F(PsPathsTest, HollowPolygonIsClosedAndStroked) {
