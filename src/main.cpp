@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "console/iocom.h"
 #include "app/main_program.h"
 #include "console/stop.h"
@@ -9,6 +11,9 @@
 // closes its plot file and writes the end trailer. Every file is closed with
 // what it holds, and the exit status tells how the run ended.
 int main() {
+  // A file that grows past the size limit of the process fails its write,
+  // which the writers report, instead of ending the run.
+  std::signal(SIGXFSZ, SIG_IGN);
   units_reset();
   int status = EXIT_QUIT;
   try {
