@@ -21,9 +21,23 @@ constexpr float kPlotCoordinateLimit = 9.9e7f;
 // Shows a clamped coordinate in metres (points of 0.35278 mm).
 constexpr float kMetresPerPoint = 0.00035278f;
 
-// A coordinate beyond the limit is shown in a warning frame and replaced by
-// the limit; one equal to the limit passes.
-void hold_within_limit(float& v, const std::string& axis, const RoutineId& id) {
+// The points of the drawing under way that were held within the limit:
+// how many, and the warning lines of the first held coordinate with the
+// routine that held it.
+struct HeldPoints {
+  int count = 0;
+  const RoutineId* id = nullptr;
+  std::string shown, reset;
+};
+
+HeldPoints& held_points() {
+  static HeldPoints held;
+  return held;
+}
+
+// A coordinate beyond the limit is replaced by the limit; one equal to the
+// limit passes. Returns whether it was held.
+bool hold_within_limit(float& v, const std::string& axis, const RoutineId& id) {
   float limit;
   std::string bound;
   if (v > kPlotCoordinateLimit) {
@@ -33,13 +47,23 @@ void hold_within_limit(float& v, const std::string& axis, const RoutineId& id) {
     limit = -kPlotCoordinateLimit;
     bound = "min";
   } else {
-    return;
+    return false;
   }
-  warninghead(id);
-  write_fmt(iocom.iustdout, "(5(1x,a,1x,g10.3))", {axis + " in meters =", v * kMetresPerPoint});
+  HeldPoints& held = held_points();
+  if (!held.id) {
+    held.id = &id;
+    held.shown = fmt("(5(1x,a,1x,g10.3))", {axis + " in meters =", v * kMetresPerPoint});
+    held.reset = fmt("(5(1x,a,1x,g10.3))", {"==> reset to " + axis + bound + " =", limit * kMetresPerPoint});
+  }
   v = limit;
-  write_fmt(iocom.iustdout, "(5(1x,a,1x,g10.3))", {"==> reset to " + axis + bound + " =", v * kMetresPerPoint});
-  warningtail00();
+  return true;
+}
+
+// Holds both coordinates of a point; counts the point when either was held.
+void hold_point(float& x, float& y, const RoutineId& id) {
+  bool held_x = hold_within_limit(x, "x", id);
+  bool held_y = hold_within_limit(y, "y", id);
+  if (held_x || held_y) ++held_points().count;
 }
 
 // A coordinate or a width as written into the file: two decimals in the
@@ -53,8 +77,7 @@ bool finite_point(float x, float y) { return std::isfinite(x) && std::isfinite(y
 // The text's move (mode 0) leaves no path open; a line's move (mode 1)
 // begins one.
 void psmoveto(float& x, float& y, int mode) {
-  hold_within_limit(x, "x", kPsmoveto);
-  hold_within_limit(y, "y", kPsmoveto);
+  hold_point(x, y, kPsmoveto);
   std::string line = coordinate(x) + " " + coordinate(y) + " moveto";
   psstrokepath();
   if (mode == 0) {
@@ -75,8 +98,7 @@ void pslineto(float* x, float* y, int n) {
     psparams_90.LPATHOPEN = true;
   }
   for (int i = 0; i < n; ++i) {
-    hold_within_limit(x[i], "x", kPslineto);
-    hold_within_limit(y[i], "y", kPslineto);
+    hold_point(x[i], y[i], kPslineto);
     unit_write_line(psparams_90.IUPLOT, coordinate(x[i]) + " " + coordinate(y[i]) + " lineto");
   }
 }
@@ -141,3 +163,16 @@ void PostScriptDevice::text_font(int ifont) {
 }
 
 void PostScriptDevice::text_size(float hcm) { psparams_90.TEXTSIZE = hcm * plt1blk.DEPERCM; }
+
+// One warning for all the points of the drawing beyond the limit.
+void PostScriptDevice::end_drawing() {
+  HeldPoints& held = held_points();
+  if (held.count > 0) {
+    warninghead(*held.id);
+    unit_write_line(iocom.iustdout, held.shown);
+    unit_write_line(iocom.iustdout, held.reset);
+    write_fmt(iocom.iustdout, "(1x,a,1x,i10)", {"points held at the limits =", held.count});
+    warningtail00();
+  }
+  held = HeldPoints{};
+}
