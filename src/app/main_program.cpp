@@ -8,6 +8,7 @@
 #include "console/iocom.h"
 #include "console/output_levels.h"
 #include "console/prompts.h"
+#include "console/stop.h"
 #include "app/standins.h"
 #include "console/textlen.h"
 #include "depthlog/depthlog.h"
@@ -141,4 +142,10 @@ void vorandel_main() {
     if (third_group(s)) break;
   }
   progtail2();
+}
+
+int end_stopped_run(const RunStop& stop) {
+  if (iocom.lplotopen) plend();
+  if (stop.fast_quit) progtail2();
+  return stop.status;
 }

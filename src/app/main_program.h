@@ -4,3 +4,9 @@
 // menu until the user quits and writes the end trailer. A routine that ends
 // the run early throws RunStop (console/stop.h).
 void vorandel_main();
+
+struct RunStop;
+// Ends a run that a routine stopped early: whatever the stop, an open plot
+// file is closed with its trailer; a stop that ends as FAST QUIT also
+// writes the end trailer. Returns the exit status of the stop.
+int end_stopped_run(const RunStop& stop);

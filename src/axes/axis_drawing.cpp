@@ -19,6 +19,13 @@ const RoutineId kCmtic2{"cmtic2", " 4.1", "2012-05-09"};
 
 constexpr int kMaxNumberChars = 20;
 
+// The most major ticks one axis draws, and the most sub-intervals between
+// two of them: a huge span against its increment (a bottom depth of 1e11 m
+// with ticks every 10 m) must not fill the plot file with ticks drawn on top
+// of each other.
+constexpr int kMaxAxisTicks = 1000;
+constexpr int kMaxSubIntervals = 100;
+
 // The number text of an annotation value: an integer when nawdig is 0,
 // otherwise nawdig decimals; at most 20 characters.
 std::string number_text(float value, int nawdig) {
@@ -74,23 +81,33 @@ void line2(float x1, float y1, float x2, float y2) {
   cmline(x, y, 2);
 }
 
-void value_line(const std::string& text, float value) {
-  write_fmt(iocom.iustdout, "(1x,a,1x,f9.3)", {text, value});
-}
+// Value lines of the increment frames: 3 decimals, or the general form
+// for the frame of a span too large for them.
+constexpr const char* kFixedValue = "(1x,a,1x,f9.3)";
+constexpr const char* kGeneralValue = "(1x,a,1x,g13.6)";
 
 // The frame reporting an increment that cannot be used as given.
 void report_increment(const char* what, float wau1, float wau2, float waud, const char* last, bool with_reset,
-                      float inc) {
+                      float inc, const char* value_format = kFixedValue) {
+  int out = iocom.iustdout;
   warninghead(kCmaxis11);
-  write_fmt(iocom.iustdout, "(1x,a)", {what});
-  value_line("initial value      =", wau1);
-  value_line("final   value      =", wau2);
-  value_line("increment          =", waud);
+  write_fmt(out, "(1x,a)", {what});
+  write_fmt(out, value_format, {"initial value      =", wau1});
+  write_fmt(out, value_format, {"final   value      =", wau2});
+  write_fmt(out, value_format, {"increment          =", waud});
   if (with_reset)
-    value_line(last, inc);
+    write_fmt(out, value_format, {last, inc});
   else
-    write_fmt(iocom.iustdout, "(1x,a)", {last});
+    write_fmt(out, "(1x,a)", {last});
   warningtail00();
+}
+
+// The smallest factor 1, 2 or 5 times a power of ten that is at least
+// ratio (a finite value): the widened increment keeps round numbers.
+float round_factor(float ratio) {
+  for (float power = 1.0f;; power *= 10.0f)
+    for (float m : {1.0f, 2.0f, 5.0f})
+      if (m * power >= ratio) return m * power;
 }
 
 // The width of the widest number in characters, from the two bound values:
@@ -137,6 +154,20 @@ void cmaxis11(float xcm1, float ycm1, float xcm2, float ycm2, float angtic, int 
   } else if (n == 0.0f) {
     report_increment("Identical annotation bounds:", wau1, wau2, waud, "=> SKIPPING TICS", false, inc);
     ticks = false;
+  }
+  if (n > static_cast<float>(kMaxAxisTicks - 1) && std::isfinite(n)) {
+    inc = inc * round_factor(n / static_cast<float>(kMaxAxisTicks - 1));
+    n = (wau2 - wau1) / inc;
+    report_increment("Too many annotation tics:", wau1, wau2, waud, "=> RESET increment =", true, inc,
+                     kGeneralValue);
+  }
+  if (nasubint > kMaxSubIntervals) {
+    warninghead(kCmaxis11);
+    write_fmt(iocom.iustdout, "(1x,a)", {"Too many intervals between tics:"});
+    write_fmt(iocom.iustdout, "(1x,a,1x,i11)", {"intervals          =", nasubint});
+    write_fmt(iocom.iustdout, "(1x,a)", {"=> SKIPPING SUBTICS"});
+    warningtail00();
+    nasubint = 1;
   }
 
   float ta = reduced(angtic, 360.0f);

@@ -243,40 +243,36 @@ void unfit_warning(const ColumnWriterKind& kind, int unfit) {
   warningtail00();
 }
 
-// Whether the output file stays open: it is closed under policies 1 and
-// 3, never when it is the console.
-void close_by_policy(const ColumnWriterCall& c, const std::string& name) {
-  int out = iocom.iustdout;
-  if (c.ioca == 0 || c.ioca == 2 || c.unit == out) {
-    write_fmt(out, kLines, {"OUTPUT FILE", name, "REMAINS OPEN"});
-  } else {
-    unit_close(c.unit);
-    write_fmt(out, kLines, {"OUTPUT FILE", name, "CLOSED"});
-  }
-}
-
-// What was written; a file that did not take every line is reported as
-// incomplete instead, with nothing counted as saved.
-void report(const ColumnWriterCall& c, const ColumnWriterKind& kind, int saved) {
+// What was written, and whether the output file stays open: it is closed
+// under policies 1 and 3, never when it is the console. A write that
+// failed (a full disk, a file size limit) is reported instead, with the
+// lines the file got, and nothing counts as saved.
+void report(const ColumnWriterCall& c, const ColumnWriterKind& kind, int saved, long lines_before) {
   int out = iocom.iustdout;
   std::string name = trimmed(c.outfile);
-  if (c.unit != out && unit_write_failed(c.unit)) {
+  bool sound = unit_flush(c.unit) == IOSTAT_OK;
+  long written = unit_lines_written(c.unit) - lines_before;
+  bool stays_open = c.ioca == 0 || c.ioca == 2 || c.unit == iocom.iustdout;
+  if (!stays_open && unit_close(c.unit) != IOSTAT_OK) sound = false;
+  if (sound) {
+    submenuhead(kind.id);
+    write_fmt(out, kLines, {"WRITING COMPLETED"});
+    write_fmt(out, kLines, {"OUTPUT FILE:", name});
+    write_fmt(out, kind.numbers(), {"NUMBER OF SAVED COLUMNS =", c.nvar});
+    kind.report_lines(out, saved);
+  } else {
     warninghead(kind.id);
     write_fmt(out, kLines, {"WRITE FAILED"});
     write_fmt(out, kLines, {"OUTPUT FILE:", name});
+    write_fmt(out, "(1x,a,1x,i10)", {"NUMBER OF LINES WRITTEN =", written});
     write_fmt(out, kLines, {"==> THE FILE IS INCOMPLETE"});
     write_fmt(out, kLines, {"==> NO LINE COUNTS AS SAVED"});
-    close_by_policy(c, name);
-    warningtail00();
-    return;
   }
-  submenuhead(kind.id);
-  write_fmt(out, kLines, {"WRITING COMPLETED"});
-  write_fmt(out, kLines, {"OUTPUT FILE:", name});
-  write_fmt(out, kind.numbers(), {"NUMBER OF SAVED COLUMNS =", c.nvar});
-  kind.report_lines(out, saved);
-  close_by_policy(c, name);
-  menutail();
+  write_fmt(out, kLines, {"OUTPUT FILE", name, stays_open ? "REMAINS OPEN" : "CLOSED"});
+  if (sound)
+    menutail();
+  else
+    warningtail00();
 }
 
 // Every record of the data set, 1 to ndata.
@@ -312,6 +308,7 @@ void write_columns(ColumnWriterCall& c, const ColumnWriterKind& kind) {
   check_code(kind, {"format pb", "ihdtouta =", c.ihdtouta, 1, kinds, 2});
   if (!output_ready(c, kind)) return;
 
+  const long lines_before = unit_lines_written(c.unit);
   header(c, kind);
   title_and_names(c);
   int saved = 0, unfit = 0;
@@ -321,7 +318,7 @@ void write_columns(ColumnWriterCall& c, const ColumnWriterKind& kind) {
     unfit += data_line(c, i);
   }
   if (unfit > 0) unfit_warning(kind, unfit);
-  report(c, kind, saved);
+  report(c, kind, saved, lines_before);
 }
 
 // Writes the variables of every record of the data set as a column data

@@ -1,5 +1,6 @@
 #include "console/units.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +18,9 @@ struct Unit {
   std::unique_ptr<std::fstream> file;
   std::unique_ptr<std::istringstream> text_in;
   std::unique_ptr<std::ostringstream> capture;
+  bool failed = false;       // a write failed: nothing more is written
+  long lines = 0;            // lines handed to the stream while it was sound
+  std::uintmax_t bytes = 0;  // their bytes, line feeds included
 };
 
 struct UnitTable {
@@ -37,6 +41,25 @@ UnitTable& table() {
 Unit* find(int unit) {
   auto it = table().units.find(unit);
   return it == table().units.end() ? nullptr : &it->second;
+}
+
+// Whether the unit's output is still sound; the first failure is kept.
+bool output_sound(Unit& u) {
+  if (!u.failed && !u.out->good()) u.failed = true;
+  return !u.failed;
+}
+
+// The complete lines among the first bytes handed to a regular file: after
+// a failed write, what the file really holds of them.
+long complete_lines(const std::string& path, std::uintmax_t handed) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return 0;
+  std::ifstream in(path, std::ios::binary);
+  long count = 0;
+  char c;
+  for (std::uintmax_t k = 0; k < handed && in.get(c); ++k)
+    if (c == '\n') ++count;
+  return count;
 }
 
 }  // namespace
@@ -100,18 +123,23 @@ int unit_open(int unit, const std::string& path, FileStatus status, FileAction a
   return IOSTAT_OK;
 }
 
-void unit_close(int unit) {
+int unit_close(int unit) {
   Unit* u = find(unit);
-  if (!u) return;
-  if (u->out) u->out->flush();
+  if (!u) return IOSTAT_OK;
+  int status = u->out ? unit_flush(unit) : IOSTAT_OK;
   if (unit == 5 || unit == 6) {
     // The console stays connected; a closed binding falls back to it.
     Unit console = unit == 5 ? Unit{"stdin", &std::cin, nullptr, nullptr, nullptr, nullptr}
                              : Unit{"stdout", nullptr, &std::cout, nullptr, nullptr, nullptr};
     table().units[unit] = std::move(console);
-    return;
+    return status;
+  }
+  if (u->file && u->out) {
+    u->file->close();
+    if (u->file->fail()) status = IOSTAT_ERROR;
   }
   table().units.erase(unit);
+  return status;
 }
 
 bool unit_connected(int unit) { return find(unit) != nullptr; }
@@ -138,20 +166,29 @@ int unit_read_line(int unit, std::string& line) {
 
 int unit_write_line(int unit, const std::string& line) {
   Unit* u = find(unit);
-  if (!u || !u->out) return IOSTAT_ERROR;
+  if (!u || !u->out || u->failed) return IOSTAT_ERROR;
   *u->out << line << '\n';
-  return u->out->good() ? IOSTAT_OK : IOSTAT_ERROR;
+  if (!output_sound(*u)) return IOSTAT_ERROR;
+  ++u->lines;
+  u->bytes += line.size() + 1;
+  return IOSTAT_OK;
+}
+
+int unit_flush(int unit) {
+  Unit* u = find(unit);
+  if (!u || !u->out) return IOSTAT_ERROR;
+  if (!u->failed) u->out->flush();
+  return output_sound(*u) ? IOSTAT_OK : IOSTAT_ERROR;
+}
+
+long unit_lines_written(int unit) {
+  Unit* u = find(unit);
+  if (!u) return 0;
+  return u->failed && u->file ? complete_lines(u->name, u->bytes) : u->lines;
 }
 
 void unit_write_lines(int unit, std::initializer_list<const char*> lines) {
   for (const char* line : lines) unit_write_line(unit, line);
-}
-
-bool unit_write_failed(int unit) {
-  Unit* u = find(unit);
-  if (!u || !u->out) return false;
-  u->out->flush();
-  return u->out->fail();
 }
 
 int unit_rewind(int unit) {

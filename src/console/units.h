@@ -23,7 +23,9 @@ int unit_open(int unit, const std::string& path, FileStatus status, FileAction a
 bool parse_file_status(const std::string& word, FileStatus& status);
 bool parse_file_action(const std::string& word, FileAction& action);
 
-void unit_close(int unit);
+// Writes out what the unit holds and disconnects it. Returns an iostat: an
+// error when a write on the unit, or this last one, failed.
+int unit_close(int unit);
 bool unit_connected(int unit);
 // The name a unit is connected to ("" when not connected, "stdin"/"stdout"
 // for the console).
@@ -31,14 +33,18 @@ std::string unit_name(int unit);
 
 // Reads one line (without its line feed and one trailing carriage return).
 int unit_read_line(int unit, std::string& line);
-// Writes one line (a line feed is added).
+// Writes one line (a line feed is added). A unit remembers a failed write
+// (a full disk, a file size limit): it writes nothing more and every later
+// write returns the error.
 int unit_write_line(int unit, const std::string& line);
+// Writes out what the unit holds; returns an iostat, an error when this or
+// an earlier write on the unit failed.
+int unit_flush(int unit);
+// The lines written on the unit since it was connected. After a failed
+// write on a file, the complete lines the file holds.
+long unit_lines_written(int unit);
 // Writes the lines one after the other.
 void unit_write_lines(int unit, std::initializer_list<const char*> lines);
-// Writes out what the unit holds and tells whether a write on it has
-// failed since it was connected (a full disk, a file size limit): its file
-// then lacks lines. False for a unit that is not connected.
-bool unit_write_failed(int unit);
 // Back to the first line of a file or of bound text.
 int unit_rewind(int unit);
 

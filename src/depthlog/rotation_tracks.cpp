@@ -147,7 +147,12 @@ float simple_difference(int lo, int hi) {
   return -((unwrapped(hi) - unwrapped(lo)) / dz);
 }
 
+// The same for a least-squares window whose depths are all equal: the fit
+// has no slope there, and is not asked for one.
 float least_squares_rate(int lo, int hi) {
+  bool spread = false;
+  for (int j = lo + 1; j <= hi && !spread; ++j) spread = depth(j) != depth(lo);
+  if (!spread) return std::numeric_limits<float>::quiet_NaN();
   float a1 = 0.0f, b1 = 0.0f;
   lstsq1(a1, b1, column(data_column(welldat.IVDEPTH), lo), column(kUnwrappedColumn, lo), hi - lo + 1);
   return -a1;

@@ -14,6 +14,7 @@
 #include "console/textlen.h"
 #include "depthlog/depthlog.h"
 #include "depthlog/track_support.h"
+#include "math/math.h"
 #include "plot/drawing.h"
 #include "well/welldat.h"
 #include "well/wellpara.h"
@@ -79,8 +80,8 @@ void skip_warning(std::initializer_list<const char*> messages) {
 
 float depth(int i) { return welldat.RWD1(i, kWorkDepth); }
 
-// What was read and which of it lies in the depth window, on the console
-// whatever the output levels.
+// What was read, which of it lies in the depth window and the window its
+// AzCmax values are reduced into, on the console whatever the output levels.
 void selected_table(const Pass& pass, const SelectedReading& r, int imin, int imax) {
   const Wellpara& p = wellpara;
   constexpr const char* kCount = "(1x,a,1x,i6,1x,a)";
@@ -98,6 +99,8 @@ void selected_table(const Pass& pass, const SelectedReading& r, int imin, int im
   write_fmt(iocom.iustdout, kBound, {"Interval bottom", p.zbot});
   write_fmt(iocom.iustdout, kLine, {"First data", imin, depth(imin)});
   write_fmt(iocom.iustdout, kLine, {"Last data", imax, depth(imax)});
+  text_line("AzCmax normalized in [ azcmx0 , azcmx0 + 180 [");
+  write_fmt(iocom.iustdout, "(2(1x,a,1x,f10.3))", {"with azcmx0 = ", p.azcmx0});
   text_line(kRule);
 }
 
@@ -126,7 +129,10 @@ void selected_track(const Pass& pass, SelectedReading& r) {
   selected_table(pass, r, imin, imax);
   if (!track_window_usable(kLogAzcmSelectPlotId, pass.label, kAzcmaxAxis, kDepthAxis)) return;
   slogbox(pass.isub, kAzcmaxAxis, kDepthAxis, pass.iside, pass.code);
-  // AzCmax as read, not reduced into the track's window.
+  // AzCmax reduced into the track's window, as the well data are: a pick
+  // of 200 degrees would otherwise land in the neighbouring track.
+  float* azcmax = welldat.RWD1.at(imin, kWorkAzcmax);
+  modulro(azcmax, azcmax, 180.0f, wellpara.azcmx0, imax - imin + 1);
   ussymbol(welldat.RWD1.at(imin, kWorkAzcmax), welldat.RWD1.at(imin, kWorkDepth), imax - imin + 1);
 }
 

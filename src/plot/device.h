@@ -30,6 +30,22 @@ class PlotDevice {
   virtual void line_width(float wdev) = 0;
   virtual void text_font(int ifont) = 0;
   virtual void text_size(float hcm) = 0;
+  // The end of a drawing (DrawingScope): the device reports, once, what it
+  // had to change in the calls of the drawing.
+  virtual void end_drawing() {}
+};
+
+// One drawing: the device calls of one drawing routine (a polyline in
+// chunks, a set of markers, a text). While one is under way the device
+// gathers what it has to report and reports it when the outermost one
+// ends, so that a polyline of thousands of points beyond the page gives one
+// warning, not one a point.
+class DrawingScope {
+ public:
+  DrawingScope();
+  ~DrawingScope();
+  DrawingScope(const DrawingScope&) = delete;
+  DrawingScope& operator=(const DrawingScope&) = delete;
 };
 
 // The device in use: the PostScript writer unless another one is installed.

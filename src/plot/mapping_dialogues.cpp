@@ -1,5 +1,6 @@
 #include "plot/mapping_dialogues.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "console/iocom.h"
 #include "console/prompts.h"
 #include "console/units.h"
+#include "math/math.h"
 
 namespace {
 
@@ -55,14 +57,47 @@ void ask(float& value, const char* name) {
   inrealdef(value, name, value, ierr);
 }
 
-// The questions common to the forms with a matrix.
-void ask_offset_and_matrix(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy) {
+// The refusal of an answer that would leave the mapping without an inverse
+// or with coordinates that are not numbers; the question comes again.
+void refuse(const RoutineId& id, std::initializer_list<std::string> texts) {
+  warninghead(id);
+  lines(texts);
+  line("===> PLEASE ENTER IT AGAIN");
+  warningtail00();
+}
+
+// A paper length: zero, or not a finite number, is refused and asked again,
+// the last usable value offered.
+void ask_length(float& value, const char* name, const RoutineId& id) {
+  for (;;) {
+    float previous = value;
+    ask(value, name);
+    if (std::isfinite(value) && value != 0.0f) return;
+    refuse(id, {fmt("(a,1x,a,1x,g13.6)", {name, "=", value}), "PAPER LENGTH MUST BE FINITE AND NOT ZERO"});
+    value = previous;
+  }
+}
+
+// The questions common to the forms with a matrix. A scale matrix without
+// an inverse (its determinant 0, or not a finite number) is refused and
+// asked again.
+void ask_offset_and_matrix(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy,
+                           const RoutineId& id) {
   ask(xcm0, "xcm0");
   ask(ycm0, "ycm0");
-  ask(xx, "xx");
-  ask(xy, "xy");
-  ask(yx, "yx");
-  ask(yy, "yy");
+  for (;;) {
+    float previous[4] = {xx, yx, xy, yy};
+    ask(xx, "xx");
+    ask(xy, "xy");
+    ask(yx, "yx");
+    ask(yy, "yy");
+    float matrix[4] = {xx, yx, xy, yy};  // column by column
+    float det;
+    m22determt(det, matrix);
+    if (std::isfinite(det) && det != 0.0f) return;
+    refuse(id, {fmt("(a,1x,g13.6)", {"determinant =", det}), "SCALE MATRIX MUST HAVE AN INVERSE"});
+    xx = previous[0], yx = previous[1], xy = previous[2], yy = previous[3];
+  }
 }
 
 }  // namespace
@@ -93,7 +128,7 @@ void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
     line(kEquals);
   }
   if (!wants_to_alter()) return;
-  ask_offset_and_matrix(xcm0, ycm0, xx, xy, yx, yy);
+  ask_offset_and_matrix(xcm0, ycm0, xx, xy, yx, yy, kMus2cm1);
 }
 
 // Shows and lets the user alter a mapping given as a matrix about a user
@@ -118,7 +153,7 @@ void mus2cm2(float& xcm0, float& ycm0, float& xu0, float& yu0, float& xx, float&
     line(kEquals);
   }
   if (!wants_to_alter()) return;
-  ask_offset_and_matrix(xcm0, ycm0, xx, xy, yx, yy);
+  ask_offset_and_matrix(xcm0, ycm0, xx, xy, yx, yy, kMus2cm2);
   line("USER COORDINATES xu0, yu0 OF THE POINT ");
   line("THAT WILL BE AT  xcm0,ycm0:");
   ask(xu0, "xu0");
@@ -176,8 +211,8 @@ void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
   ask(yumax, "yumax");
   ask(xcm0, "xcm0");
   ask(ycm0, "ycm0");
-  ask(xlcm, "xlcm");
-  ask(ylcm, "ylcm");
+  ask_length(xlcm, "xlcm", kMus2cm3);
+  ask_length(ylcm, "ylcm", kMus2cm3);
   int ierr;
   inintegvindef(ixy, "Whether X scale = Y scale (0/1) ?", ixy, 0, 1, ierr);
 }

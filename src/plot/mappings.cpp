@@ -91,7 +91,8 @@ void store_offset(int k, float x0, float y0) {
 }
 
 // The scales of the window in the box, in cm per user unit; false when the
-// window has no width or no height, or a scale is not a finite number.
+// window has no width or no height, or a scale is zero or not a finite
+// number (the mapping would have no inverse).
 bool window_scales(float& sx, float& sy, float xlcm, float ylcm, float xumin, float xumax, float yumin,
                    float yumax) {
   float width = xumax - xumin;
@@ -99,7 +100,7 @@ bool window_scales(float& sx, float& sy, float xlcm, float ylcm, float xumin, fl
   if (width == 0.0f || height == 0.0f) return false;
   sx = xlcm / width;
   sy = ylcm / height;
-  return std::isfinite(sx) && std::isfinite(sy);
+  return std::isfinite(sx) && std::isfinite(sy) && sx != 0.0f && sy != 0.0f;
 }
 
 // Tells the user that the window gives no scale and that the subplot keeps

@@ -136,6 +136,7 @@ MarkerShape marker_shape(long k, float r) {
 // drawn first.
 void ussymbol(const float* x, const float* y, int n) {
   if (n < 1) return;
+  DrawingScope drawing;
   float size = 0.0f;
   lengthcm2de(size, plt2blk.SSYMB);
   float r = 0.5f * size;

@@ -29,6 +29,7 @@ void announce_polygon_cut(int n) {
 // every piece but the last.
 void draw_in_chunks(const float* x, const float* y, int n, Conversion convert, DeviceDrawing draw,
                     bool announce_cuts) {
+  DrawingScope drawing;
   float* xbuf = pltbuff1.XDEVBUFF.data();
   float* ybuf = pltbuff1.YDEVBUFF.data();
   int is = 1;

@@ -50,9 +50,10 @@ void psstrokepath();
 void psrgbcolor(int kind);
 // Strokes any open path, then mode 0 moves the current point to (x, y) and
 // mode 1 begins a new path there (its lines wait for the stroke). Each
-// coordinate beyond plus or minus 99,000,000 points is reported in a
-// warning frame and replaced by the limit. The coordinates must be finite:
-// the device routines pass over points that are not.
+// coordinate beyond plus or minus 99,000,000 points is replaced by the
+// limit; at the end of the drawing one warning frame shows the first of
+// them and the number of points held. The coordinates must be finite: the
+// device routines pass over points that are not.
 void psmoveto(float& x, float& y, int mode);
 // One straight segment to each of the n (finite) points in turn, the
 // coordinates held within the limit as psmoveto does. Warns when no path
@@ -71,4 +72,5 @@ class PostScriptDevice final : public PlotDevice {
   void line_width(float wdev) override;
   void text_font(int ifont) override;
   void text_size(float hcm) override;
+  void end_drawing() override;
 };

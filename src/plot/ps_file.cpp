@@ -122,7 +122,9 @@ void rewrite_page_settings(int format) {
   if (ierr == 0) {
     write_fmt(psparams_90.IUPLOT, "(1x,i2,1x,a)", {format, "'" + trimmed(psparams_90.NAMSIZE(format)) + "'"});
     write_fmt(psparams_90.IUPLOT, "(1x,a)", {" "});
-    unit_close(psparams_90.IUPLOT);
+    if (unit_close(psparams_90.IUPLOT) != IOSTAT_OK) ierr = 1;
+  }
+  if (ierr == 0) {
     say(name + " updated or created");
   } else {
     say("Could not update or create " + name);
@@ -252,7 +254,22 @@ void PostScriptDevice::close() {
   unit_write_line(u, "%%Trailer");
   write_fmt(u, "(a,1x,i3)", {"%%Pages:", psparams_90.IPAGE});
   unit_write_line(u, "%%EOF");
-  unit_close(u);
+  std::string name = unit_name(u);
+  bool sound = unit_flush(u) == IOSTAT_OK;
+  long written = unit_lines_written(u);
+  if (unit_close(u) != IOSTAT_OK) sound = false;
+  if (!sound) {
+    // A full disk or a file size limit: the file lacks its end, which the
+    // user must know.
+    menutail();
+    warninghead(kIntplend);
+    say("WRITE FAILED");
+    say("PostScript plot file: " + name);
+    write_fmt(iocom.iustdout, "(1x,a,1x,i10)", {"NUMBER OF LINES WRITTEN =", written});
+    say("==> THE PLOT FILE IS INCOMPLETE");
+    warningtail00();
+    return;
+  }
   say("The PostScript plot file is closed");
   menutail();
 }

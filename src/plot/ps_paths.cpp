@@ -25,18 +25,49 @@ constexpr float kPlotCoordinateLimit = 9.9e7f;
 // Shows a clamped coordinate in metres (points of 0.35278 mm).
 constexpr float kMetresPerPoint = 0.00035278f;
 
-// A coordinate beyond the limit is shown in a warning frame and replaced by
-// the limit; one equal to the limit passes.
-void hold_within_limit(float& v, const char* axis, const RoutineId& id) {
-  if (!(std::fabs(v) > kPlotCoordinateLimit)) return;
-  bool above = v > 0.0f;
-  const std::string name = axis;
-  warninghead(id);
-  write_fmt(iocom.iustdout, "(5(1x,a,1x,g10.3))", {name + " in meters =", v * kMetresPerPoint});
-  v = above ? kPlotCoordinateLimit : -kPlotCoordinateLimit;
-  write_fmt(iocom.iustdout, "(5(1x,a,1x,g10.3))",
-            {"==> reset to " + name + (above ? "max" : "min") + " =", v * kMetresPerPoint});
-  warningtail00();
+// The points of the drawing under way that were held within the limit:
+// how many, and the warning lines of the first held coordinate with the
+// routine that held it.
+struct HeldPoints {
+  int count = 0;
+  const RoutineId* id = nullptr;
+  std::string shown, reset;
+};
+
+HeldPoints& held_points() {
+  static HeldPoints held;
+  return held;
+}
+
+// A coordinate beyond the limit is replaced by the limit; one equal to the
+// limit passes. Returns whether it was held.
+bool hold_within_limit(float& v, const char* axis, const RoutineId& id) {
+  float limit;
+  std::string bound;
+  if (v > kPlotCoordinateLimit) {
+    limit = kPlotCoordinateLimit;
+    bound = "max";
+  } else if (v < -kPlotCoordinateLimit) {
+    limit = -kPlotCoordinateLimit;
+    bound = "min";
+  } else {
+    return false;
+  }
+  HeldPoints& held = held_points();
+  if (!held.id) {
+    held.id = &id;
+    held.shown = fmt("(5(1x,a,1x,g10.3))", {std::string(axis) + " in meters =", v * kMetresPerPoint});
+    held.reset = fmt("(5(1x,a,1x,g10.3))", {"==> reset to " + std::string(axis) + bound + " =", limit * kMetresPerPoint});
+  }
+  v = limit;
+  return true;
+}
+
+// Holds both coordinates of a point; counts the point when either was held.
+void hold_point(float& x, float& y, const RoutineId& id) {
+  bool held_x = hold_within_limit(x, "x", id);
+  bool held_y = hold_within_limit(y, "y", id);
+  if (held_x || held_y) ++held_points().count;
 }
 
 // The texts of the coordinates written last, by their bits: a track or a
@@ -103,8 +134,7 @@ void add_to_path(float x, float y, const char* op) {
 // The text's move (mode 0) leaves no path open; a line's move (mode 1)
 // begins one.
 void psmoveto(float& x, float& y, int mode) {
-  hold_within_limit(x, "x", kPsmoveto);
-  hold_within_limit(y, "y", kPsmoveto);
+  hold_point(x, y, kPsmoveto);
   psstrokepath();
   if (mode == 0) {
     std::string line;
@@ -126,8 +156,7 @@ void pslineto(float* x, float* y, int n) {
     psparams_90.LPATHOPEN = true;
   }
   for (int i = 0; i < n; ++i) {
-    hold_within_limit(x[i], "x", kPslineto);
-    hold_within_limit(y[i], "y", kPslineto);
+    hold_point(x[i], y[i], kPslineto);
     add_to_path(x[i], y[i], "lineto");
   }
 }
@@ -194,3 +223,16 @@ void PostScriptDevice::text_font(int ifont) {
 }
 
 void PostScriptDevice::text_size(float hcm) { psparams_90.TEXTSIZE = hcm * plt1blk.DEPERCM; }
+
+// One warning for all the points of the drawing beyond the limit.
+void PostScriptDevice::end_drawing() {
+  HeldPoints& held = held_points();
+  if (held.count > 0) {
+    warninghead(*held.id);
+    unit_write_line(iocom.iustdout, held.shown);
+    unit_write_line(iocom.iustdout, held.reset);
+    write_fmt(iocom.iustdout, "(1x,a,1x,i10)", {"points held at the limits =", held.count});
+    warningtail00();
+  }
+  held = HeldPoints{};
+}

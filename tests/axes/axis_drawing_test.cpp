@@ -270,11 +270,16 @@ TEST_F(AxisDrawingTest, UnusableIncrementsAndCounts) {
        {" Identical annotation bounds:", " initial value      =     3.000", " final   value      =     3.000",
         " increment          =     1.000", " => SKIPPING TICS"},
        0, {}},
-      // 0 / 0 intervals and 1e10 intervals: no tick count can be formed
+      // 0 / 0 intervals: no tick count can be formed
       {"equal bounds, no increment", 3.0f, 3.0f, 0.0f, 1,
        {" Inconsistent annotation increment:", " => RESET increment =     0.000", " ntics =      0 < 1 ==> NO TICKMARKS"},
        0, {}},
-      {"too many intervals", 0.0f, 1.0e10f, 1.0f, 1, {" ntics =      0 < 1 ==> NO TICKMARKS"}, 0, {}},
+      // 1e9 intervals: the increment is widened to a round 2e6, 500 intervals
+      {"too many intervals", 0.0f, 1.0e9f, 1.0f, 250,
+       {" Too many annotation tics:", " initial value      =   0.00000    ",
+        " final   value      =  0.100000E+10", " increment          =   1.00000    ",
+        " => RESET increment =  0.200000E+07"},
+       501, {"0", "500000000", "1000000000"}},
       {"no step between numbers", 0.0f, 10.0f, 5.0f, 0, {}, 3, {}},
   };
   for (const auto& c : cases) {
@@ -298,6 +303,50 @@ TEST_F(AxisDrawingTest, UnusableIncrementsAndCounts) {
     ASSERT_EQ(t.size(), c.numbers.size() + 1);
     for (std::size_t i = 0; i < c.numbers.size(); ++i) EXPECT_EQ(t[i].text, c.numbers[i]);
     expect_text(t.back(), {"Generic 0-10 axis", 7.0f, 2.8f, 0.0f, -2}, "label");
+  }
+}
+
+// However large the span against its increment, an axis draws at most 1000
+// major ticks: a larger count widens the increment by the round factor
+// (1, 2 or 5 times a power of ten) that brings it below 1000 intervals. Each
+// tick interval has at most 100 sub-intervals; a larger count draws none.
+TEST_F(AxisDrawingTest, TickCountIsBounded) {
+  struct Case {
+    std::string name;
+    float wau1, wau2, waud;
+    int nasubint;
+    std::size_t major_ticks, sub_ticks;
+    std::string warning;
+  };
+  const Case cases[] = {
+      // increments 2e8, 2e5 and 2e-27: 500 intervals
+      {"bottom depth 1e11 by 10 m", 1300.0f, 99999999999.0f, 10.0f, 5, 501, 2000, " Too many annotation tics:"},
+      {"bottom depth 1e8 by 10 m", 1300.0f, 1.0e8f, 10.0f, 5, 500, 2000, " Too many annotation tics:"},
+      {"increment 1e-30 over 1", 0.0f, 1.0f, 1.0e-30f, 1, 501, 0, " Too many annotation tics:"},
+      {"999 intervals kept", 0.0f, 999.0f, 1.0f, 1, 1000, 0, ""},
+      {"2e9 sub-intervals", 0.0f, 10.0f, 5.0f, 2000000000, 3, 0, " => SKIPPING SUBTICS"},
+      {"100 sub-intervals kept", 0.0f, 10.0f, 5.0f, 100, 3, 198, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    device.calls.clear();
+    clear_output();
+    AxisCall a;
+    a.wau1 = c.wau1;
+    a.wau2 = c.wau2;
+    a.waud = c.waud;
+    a.nasubint = c.nasubint;
+    a.nlabintk = 1000;
+    a.draw();
+    std::size_t major = 0, sub = 0;
+    auto s = segments();
+    for (std::size_t i = 1; i < s.size(); ++i) (std::fabs(s[i].y2 - s[i].y1) > 0.15f ? major : sub) += 1;
+    EXPECT_EQ(major, c.major_ticks);
+    EXPECT_EQ(sub, c.sub_ticks);
+    if (c.warning.empty())
+      EXPECT_EQ(output(), "");
+    else
+      EXPECT_EQ(count_line(lines(), c.warning), 1);
   }
 }
 

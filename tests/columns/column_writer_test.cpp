@@ -1,3 +1,4 @@
+#include "support/file_size_limit.h"
 #include "writer_fixture.h"
 
 namespace {
@@ -183,6 +184,55 @@ TEST_F(ColumnWriterTest, FilePolicies) {
     EXPECT_TRUE(lines_in_order(lines(), {" WRITING COMPLETED", " OUTPUT FILE " + c.file + " " + c.end}));
     unit_close(kOut);
     EXPECT_EQ(read_file(c.file), (c.connected ? " caller header\n" : "") + table);
+  }
+}
+
+// A write that fails (a file size limit, a full device) is reported in a
+// warning frame with the file name and the lines the file got, instead of
+// the completion and the saved lines; the file policy still decides
+// whether the unit is closed.
+TEST_F(ColumnWriterTest, FailedWritesAreReported) {
+  struct Case {
+    const char* what;
+    int policy;
+    bool full_device;
+    std::string end;
+  };
+  const Case cases[] = {
+      {"size limit, new file", 1, false, "CLOSED"},
+      {"full device, closed after", 3, true, "CLOSED"},
+      {"full device, left open", 0, true, "REMAINS OPEN"},
+  };
+  std::vector<std::vector<float>> rows(300, {12.5f, 215.25f});
+  records(rows);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh_output();
+    clear_output();
+    ioca = c.policy;
+    if (c.full_device) {
+      ASSERT_EQ(unit_open(kOut, "/dev/full", FileStatus::Unknown, FileAction::Write), IOSTAT_OK);
+    }
+    {
+      FileSizeLimit limit(2000);
+      write_all(1);
+    }
+    std::string name = c.full_device ? "full" : "well.all.out.txt";
+    long lines_in_file = 0;
+    if (!c.full_device) {
+      for (char ch : read_file(name)) lines_in_file += ch == '\n';
+      EXPECT_GT(lines_in_file, 10);
+    }
+    std::string count = std::to_string(lines_in_file);
+    EXPECT_TRUE(lines_in_order(lines(), {warning_name_line(kName), " WRITE FAILED", " OUTPUT FILE: " + name,
+                                         " NUMBER OF LINES WRITTEN = " + blanks(10 - count.size()) + count,
+                                         " ==> THE FILE IS INCOMPLETE", " OUTPUT FILE " + name + " " + c.end,
+                                         " " + std::string(50, '/')}))
+        << output();
+    EXPECT_EQ(count_line(lines(), " WRITING COMPLETED"), 0);
+    EXPECT_EQ(count_line(lines(), " NUMBER OF SAVED LINES   =  300"), 0);
+    EXPECT_EQ(unit_connected(kOut), c.end == "REMAINS OPEN");
+    unit_close(kOut);
   }
 }
 

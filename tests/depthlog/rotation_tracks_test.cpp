@@ -302,19 +302,38 @@ TEST_F(RotationTracksTest, Refusals) {
 }
 
 // Equal depths at both ends of a window: the simple difference has no
-// rate there and its curve is broken, the least-squares fit warns and
-// goes on with its slope of 1e10.
+// rate there, nor has a least-squares window whose depths are all equal;
+// each curve is broken at such a row, and the fit is not asked for a
+// slope it does not have.
 TEST_F(RotationTracksTest, WindowWithoutDepthChange) {
   prepare(rows({100, 100, 101, 102}, {10, 20, 30, 40}));
-  log_rot_plot(1, 4, 1, 2, 303);
-  EXPECT_EQ(welldat.RWD1(1, 10), -1e10f);  // the least-squares rate, drawn last
-  EXPECT_TRUE(lines_in_order(lines(), {warning_name_line("lstsq1     "), " sig(tt) = 0", " " + kLsqTitle}));
+  log_rot_plot(1, 4, 1, 2, 302);  // both tracks over rows k and k + 1
+  std::vector<float> r = column(10);  // the least-squares rates, drawn last
+  EXPECT_TRUE(std::isnan(r[0]));
+  expect_near_all({r[1], r[2]}, {-10, -10}, "least-squares rates after the break");
+  EXPECT_EQ(count_line(lines(), warning_name_line("lstsq1     ")), 0);
+  // Nothing is drawn off the page: the rows without a rate break the curve
+  // (the device leaves out the points that are not finite).
+  for (const DeviceCall& c : calls())
+    for (std::size_t j = 0; j < c.x.size(); ++j)
+      if (std::isfinite(c.x[j])) {
+        EXPECT_LT(std::fabs(c.x[j]), 2000.0f);
+      }
 
   prepare(rows({100, 100, 101, 102}, {10, 20, 30, 40}));
   log_rot_plot(1, 4, 1, 2, 304);
-  std::vector<float> r = column(10);
+  r = column(10);
   EXPECT_TRUE(std::isnan(r[0]));
   expect_near_all({r[1], r[2], r[3]}, {-20, -10, -10}, "rates after the break");
+
+  // A centred window of three rows at one depth, whose mean is not that
+  // depth exactly in single precision.
+  prepare(rows({1304.8f, 1304.8f, 1304.8f, 1304.9f, 1305.0f}, {10, 20, 30, 40, 50}));
+  log_rot_plot(1, 5, 1, 2, 305);
+  r = column(10);
+  EXPECT_TRUE(std::isnan(r[0]));
+  EXPECT_TRUE(std::isnan(r[1]));
+  EXPECT_TRUE(std::isfinite(r[2]) && std::fabs(r[2]) < 1000.0f) << r[2];
   EXPECT_EQ(count_line(lines(), warning_name_line("lstsq1     ")), 0);
 }
 

@@ -140,8 +140,8 @@ void expect_picks(const std::vector<Pick>& got, const std::vector<Pick>& expecte
 std::string padded45(const std::string& text) { return padded(text, 45); }
 
 // Increasing depths in the first file, decreasing in the second; an AzCmax
-// beyond the axis is drawn where it lies. The tables, the markers, the
-// frame left behind and the well data all as they should be.
+// beyond the axis is reduced into it. The tables, the markers, the frame
+// left behind and the well data all as they should be.
 TEST_F(SelectedDataLogsTest, BothFilesDrawnInTheirTracks) {
   std::string bo = write_file("bo.txt", selected_file("Breakouts A12", {{99.5f, 10.0f},
                                                                          {100.2f, 20.0f},
@@ -162,7 +162,8 @@ TEST_F(SelectedDataLogsTest, BothFilesDrawnInTheirTracks) {
                 " Title = " + padded45("Breakouts A12"), " Total Number of data   =      5",
                 " Number of data to plot =      3", kRule43, " |               |index|       depth|",
                 " |Interval top   |     |     100.000|", " |Interval bottom|     |     101.000|",
-                " |     First data|    2|     100.200|", " |      Last data|    4|     100.800|", kRule43,
+                " |     First data|    2|     100.200|", " |      Last data|    4|     100.800|",
+                " AzCmax normalized in [ azcmx0 , azcmx0 + 180 [", " with azcmx0 =       0.000", kRule43,
                 kRule43, " Selected POW", " input file name = " + padded45("pow.txt"),
                 " Title = " + padded45("Washouts A12"), " Total Number of data   =      4",
                 " Number of data to plot =      2", kRule43, " |               |index|       depth|",
@@ -174,7 +175,7 @@ TEST_F(SelectedDataLogsTest, BothFilesDrawnInTheirTracks) {
   // The first track is drawn in subplot 35, then the second in 36.
   std::vector<Pick> all35 = markers_in(35), all36 = markers_in(36);
   ASSERT_EQ(all35.size(), 5u);
-  expect_picks({all35.begin(), all35.begin() + 3}, {{100.2f, 20.0f}, {100.5f, 200.0f}, {100.8f, 40.0f}}, "BO");
+  expect_picks({all35.begin(), all35.begin() + 3}, {{100.2f, 20.0f}, {100.5f, 20.0f}, {100.8f, 40.0f}}, "BO");
   expect_picks({all36.begin() + 3, all36.end()}, {{100.9f, 70.0f}, {100.3f, 80.0f}}, "POW");
 
   // The last track's frame stays: axis 14 labelled POW, box 1 on axes 14
@@ -201,6 +202,25 @@ TEST_F(SelectedDataLogsTest, BothFilesDrawnInTheirTracks) {
   EXPECT_EQ(welldat.RWD1(4, 9), 90.0f);
   EXPECT_EQ(welldat.RWD1(4, 10), 99.0f);
   EXPECT_EQ(welldat.RWD1(6, 10), -7.0f);
+}
+
+// AzCmax values of the files land in the track's window [azcmx0, azcmx0 +
+// 180), whatever their turn: here [90, 270).
+TEST_F(SelectedDataLogsTest, AzcmaxReducedIntoTheTrackWindow) {
+  wellpara.azcmx0 = 90.0f;
+  set_bounds(14, 90.0f, 270.0f);
+  std::string path = write_file("sel.txt", selected_file("Selected", {{100.1f, 10.0f},
+                                                                       {100.2f, 200.0f},
+                                                                       {100.3f, 300.0f},
+                                                                       {100.4f, 450.0f},
+                                                                       {100.5f, -100.0f}}));
+  input(reading(path) + reading(path));
+  log_azcm_select_plot();
+  EXPECT_EQ(count_line(lines(), " with azcmx0 =      90.000"), 2) << output();
+  std::vector<Pick> drawn = markers_in(36);
+  ASSERT_EQ(drawn.size(), 10u);
+  expect_picks({drawn.begin() + 5, drawn.end()},
+               {{100.1f, 190.0f}, {100.2f, 200.0f}, {100.3f, 120.0f}, {100.4f, 90.0f}, {100.5f, 260.0f}}, "POW");
 }
 
 // A pass that cannot draw warns and draws nothing, and the next pass runs

@@ -36,6 +36,13 @@ void expect_picture(const std::vector<std::string>& actual, const std::vector<st
   }
 }
 
+// The window form's values, the default window fitted into a 15 cm box.
+struct WindowDialogue {
+  float xcm0 = 2, ycm0 = 2, xlcm = 15, ylcm = 15, xumin = -10, xumax = 10, yumin = -10, yumax = 10;
+  int ixy = 1;
+  void ask() { mus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy); }
+};
+
 TEST_F(MappingDialoguesTest, OffsetAndMatrixPicture) {
   input("\n");
   float v[6] = {10, 10, 1, 0, 0, 1};
@@ -217,14 +224,48 @@ TEST_F(MappingDialoguesTest, AlteringAsksEveryValueInOrder) {
                                        " Enter xcm0", " Enter ycm0", " Enter xlcm", " Enter ylcm"}));
 }
 
+// A paper length that is zero or not a finite number, and a scale matrix
+// without an inverse, would leave the subplot without a usable mapping:
+// each is refused with a warning and asked again, the last usable value
+// offered as the default.
+TEST_F(MappingDialoguesTest, UnusableLengthsAndScalesAreAskedAgain) {
+  iocom.lpause = false;
+  // The window kept; xlcm 0, -0, then 12; ylcm 0e5, then Return; ixy 0.
+  // (The prompts refuse answers that are not finite numbers themselves.)
+  input("y\n\n\n\n\n\n\n0\n-0\n12\n0e5\n\n0\n");
+  WindowDialogue w;
+  w.ask();
+  EXPECT_EQ(w.xlcm, 12.0f);
+  EXPECT_EQ(w.ylcm, 15.0f);
+  EXPECT_EQ(w.ixy, 0);
+  EXPECT_EQ(count_line(lines(), " PAPER LENGTH MUST BE FINITE AND NOT ZERO"), 3);
+  EXPECT_TRUE(lines_in_order(lines(), {warning_name_line("mus2cm3      "), " xlcm =   0.00000    ",
+                                       " PAPER LENGTH MUST BE FINITE AND NOT ZERO", " ===> PLEASE ENTER IT AGAIN",
+                                       " Enter xlcm", " Enter xlcm", " Enter ylcm", " Enter ylcm"}))
+      << output();
+
+  // The matrix 1 2 / 2 4 has no inverse; Return four times then offers the
+  // matrix held before.
+  clear_output();
+  input("y\n5\n6\n1\n2\n2\n4\n\n\n\n\n");
+  float a[6] = {0, 0, 2, 0, 0, 3};
+  mus2cm1(a[0], a[1], a[2], a[3], a[4], a[5]);
+  EXPECT_EQ(std::vector<float>(a, a + 6), (std::vector<float>{5, 6, 2, 0, 0, 3}));
+  EXPECT_TRUE(lines_in_order(lines(), {warning_name_line("mus2cm1      "), " determinant =   0.00000    ",
+                                       " SCALE MATRIX MUST HAVE AN INVERSE", " ===> PLEASE ENTER IT AGAIN",
+                                       " Enter xx"}))
+      << output();
+  EXPECT_EQ(count_line(lines(), " Enter xcm0"), 1);
+}
+
 TEST_F(MappingDialoguesTest, ASwitchOutsideZeroToOneIsRefusedAsDefault) {
   // Eight blank answers keep the window; the default 5 is refused, then 1.
   input("y\n\n\n\n\n\n\n\n\n\n\n1\n");
-  float xcm0 = 2, ycm0 = 2, xlcm = 15, ylcm = 15, xumin = -10, xumax = 10, yumin = -10, yumax = 10;
-  int ixy = 5;
-  mus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy);
-  EXPECT_EQ(ixy, 1);
-  EXPECT_EQ(xlcm, 15.0f);
+  WindowDialogue w;
+  w.ixy = 5;
+  w.ask();
+  EXPECT_EQ(w.ixy, 1);
+  EXPECT_EQ(w.xlcm, 15.0f);
   EXPECT_GE(count_line(lines(), " outside [0,1]"), 1);
 }
 

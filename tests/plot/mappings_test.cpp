@@ -198,6 +198,13 @@ TEST_F(MappingsTest, AWindowWithoutWidthOrHeightIsRefusedAndTheMappingKept) {
       {{2, 2, 1e30f, 15, 0, 1e-10f, 0, 1, 0},
        {" xumin =   0.00000     xumax =  0.100000E-09", " yumin =   0.00000     yumax =   1.00000    ",
         " xlcm  =  0.100000E+31 ylcm  =   15.0000    "}},
+      // A zero box length, and a scale too small for a real: no inverse.
+      {{2, 2, 0, 15, -10, 10, -10, 10, 0},
+       {" xumin =  -10.0000     xumax =   10.0000    ", " yumin =  -10.0000     yumax =   10.0000    ",
+        " xlcm  =   0.00000     ylcm  =   15.0000    "}},
+      {{2, 2, 15, 1e-30f, -10, 10, 0, 1e30f, 0},
+       {" xumin =  -10.0000     xumax =   10.0000    ", " yumin =   0.00000     yumax =  0.100000E+31",
+        " xlcm  =   15.0000     ylcm  =  0.100000E-29"}},
   };
   open_plot_file();
   select(9);
@@ -235,11 +242,6 @@ TEST_F(MappingsTest, ASingularMatrixIsReportedAndTheInverseKept) {
   expect_matrix(plt1blk.USTOCM(6), rows22(1, 2, 2, 4), "stored");
   expect_matrix(plt1blk.CMTOUS(6), inverse, "inverse kept");
   EXPECT_EQ(plt1blk.CM0TOUS(1, 6), x0);
-
-  // A zero box length gives a zero scale; yes to STOP ends the run.
-  input("y\n\n");
-  Window w{2, 2, 0, 15, -10, 10, -10, 10, 0};
-  EXPECT_THROW(set_window(w, 1), RunStop);
 }
 
 TEST_F(MappingsTest, EvenCodesOpenTheDialogueAndItsAnswersAreStored) {

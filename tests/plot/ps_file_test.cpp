@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "console/units.h"
+#include "support/file_size_limit.h"
 #include "support/plot_file_fixture.h"
 #include "support/transcript.h"
 
@@ -203,6 +204,40 @@ TEST_F(PsFileTest, ClosingWhenTheKeyboardHasEndedStillFinishesTheFile) {
   std::vector<std::string> lines = file_lines(plot_name);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "%%EOF");
+}
+
+// A plot file whose writes fail (a full device, a file size limit) is not
+// said to be closed: a warning frame names it and the lines it got.
+TEST_F(PsFileTest, AFailedWriteIsReportedAtTheClose) {
+  struct Case {
+    std::string name;
+    rlim_t limit;
+  };
+  for (const Case& c : {Case{"/dev/full", RLIM_INFINITY}, Case{"limited.ps", 100}}) {
+    SCOPED_TRACE(c.name);
+    plot_name = c.name;
+    open_plot();
+    clear_output();
+    input("\n");
+    {
+      FileSizeLimit limit(c.limit);
+      intplend();
+    }
+    EXPECT_FALSE(unit_connected(kPlotUnit));
+    long lines_in_file = 0;
+    if (c.name == "limited.ps") {
+      lines_in_file = static_cast<long>(file_lines(c.name).size()) - 1;  // the last one cut
+      EXPECT_GT(lines_in_file, 2);
+      std::filesystem::remove(c.name);  // unfinished: Ghostscript would refuse it
+    }
+    std::string count = std::to_string(lines_in_file);
+    EXPECT_TRUE(lines_in_order(lines(), {warning_name_line("intplend   "), " WRITE FAILED",
+                                         " PostScript plot file: " + c.name,
+                                         " NUMBER OF LINES WRITTEN = " + std::string(10 - count.size(), ' ') + count,
+                                         " ==> THE PLOT FILE IS INCOMPLETE", " " + std::string(50, '/')}))
+        << output();
+    EXPECT_EQ(count_line(lines(), " The PostScript plot file is closed"), 0);
+  }
 }
 
 TEST_F(PsFileTest, AFailedOpeningIsReportedAndLeavesTheFileClosed) {

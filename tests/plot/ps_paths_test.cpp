@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "console/numtext.h"
+#include "plot/drawing.h"
 #include "support/plot_file_fixture.h"
 #include "support/transcript.h"
 
@@ -177,6 +178,26 @@ TEST_F(PsPathsTest, CoordinatesBeyondTheLimitAreHeldWithAWarning) {
     expected.insert(expected.end(), {"newpath", "0.00 0.00 moveto", c.line, "stroke"});
   }
   EXPECT_EQ(close_plot_body(), expected);
+}
+
+// A drawing with many points beyond the limit gives one warning, with the
+// first held coordinate and the number of points held: a polyline of 1200
+// points (three chunks of the plot buffer, which share their end points),
+// then a polyline of 3 points.
+TEST_F(PsPathsTest, PointsBeyondTheLimitGiveOneWarningPerDrawing) {
+  open_plot();
+  clear_output();
+  std::vector<float> x(1200, 1.0e7f), y(1200);  // x 1e7 cm: 2.8e8 points
+  for (std::size_t i = 0; i < y.size(); ++i) y[i] = 0.01f * static_cast<float>(i);
+  cmline(x.data(), y.data(), 1200);
+  cmline(x.data(), y.data(), 3);
+  EXPECT_EQ(count_line(lines(), warning_name_line("psmoveto   ")), 2);
+  EXPECT_EQ(count_line(lines(), " x in meters =  0.100E+06"), 2);
+  EXPECT_TRUE(lines_in_order(lines(), {warning_name_line("psmoveto   "), " x in meters =  0.100E+06",
+                                       " ==> reset to xmax =  0.349E+05", " points held at the limits =       1202",
+                                       warning_name_line("psmoveto   "), " points held at the limits =          3"}))
+      << output();
+  close_plot();
 }
 
 TEST_F(PsPathsTest, ValuesOnTheLimitPassWithoutWarning) {

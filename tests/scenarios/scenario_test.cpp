@@ -2,6 +2,7 @@
 // transcript, the exit status and the files the run leaves behind.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kScenarioDir = fs::path(VORANDEL_TEST_DATA) / "scenarios";
+const fs::path kExampleDir = fs::path(VORANDEL_TEST_DATA) / ".." / "examples";
+// No run writes a file larger than this, whatever goes wrong in it.
+constexpr rlim_t kFileSizeLimit = 64 << 20;
 
 std::string read_file(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -40,14 +44,16 @@ struct RunResult {
   std::string transcript;
 };
 
-// Runs the binary in dir with input on standard input; kills it after the
-// time limit.
-RunResult run_binary(const fs::path& dir, const fs::path& input) {
+// Runs the binary in dir with input on standard input, every file it
+// writes (the transcript too) limited to file_size bytes; kills it after
+// the time limit.
+RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_size) {
   RunResult r;
   fs::path out = dir / ".transcript";
   pid_t pid = fork();
   if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(127);
+    rlimit limit{file_size, file_size};
+    if (chdir(dir.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
     FILE* in = freopen(input.c_str(), "r", stdin);
     FILE* o = freopen(out.c_str(), "w", stdout);
     if (!in || !o) _exit(127);
@@ -93,16 +99,22 @@ TEST_P(Scenario, Runs) {
   fs::create_directories(dir);
 
   int want_status = 0;
+  rlim_t file_size = kFileSizeLimit;
   for (const auto& line : expect) {
     if (line.rfind("fixture ", 0) == 0) {
       std::string f = line.substr(8);
       fs::copy(kScenarioDir / "fixtures" / f, dir / fs::path(f).filename(), fs::copy_options::recursive);
+    } else if (line.rfind("example ", 0) == 0) {
+      std::string f = line.substr(8);
+      fs::copy(kExampleDir / f, dir / f);
     } else if (line.rfind("status ", 0) == 0) {
       want_status = std::stoi(line.substr(7));
+    } else if (line.rfind("filesize ", 0) == 0) {
+      file_size = std::stoul(line.substr(9));
     }
   }
 
-  RunResult r = run_binary(dir, kScenarioDir / (name + ".in"));
+  RunResult r = run_binary(dir, kScenarioDir / (name + ".in"), file_size);
   ASSERT_FALSE(r.timed_out) << "the run did not end in time";
   EXPECT_EQ(r.status, want_status);
   auto transcript = split_lines(r.transcript);

@@ -1,0 +1,56 @@
+// The unit table's output: a failed write (a full device, a file size
+// limit) is remembered by the unit, reported by every later write, flush
+// and close, and the lines written are those the file really holds.
+#include "console/units.h"
+
+#include <memory>
+#include <string>
+
+#include "support/file_fixture.h"
+#include "support/file_size_limit.h"
+
+namespace {
+
+using UnitsTest = FileTest;
+
+constexpr int kUnit = 55;
+const std::string kLine(20, 'x');  // 21 bytes with its line feed
+
+TEST_F(UnitsTest, FailedWritesAreRememberedAndCounted) {
+  struct Case {
+    const char* what;
+    std::string path;
+    rlim_t limit;
+    bool fails;
+    long lines;  // complete lines in the file
+  };
+  const Case cases[] = {
+      {"sound file", "sound.txt", RLIM_INFINITY, false, 200},
+      {"full device", "/dev/full", RLIM_INFINITY, true, 0},
+      {"1000-byte limit", "limited.txt", 1000, true, 47},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto limit = c.limit == RLIM_INFINITY ? nullptr : std::make_unique<FileSizeLimit>(c.limit);
+    const bool in_folder = c.path.front() != '/';
+    ASSERT_EQ(unit_open(kUnit, in_folder ? path(c.path) : c.path, FileStatus::Unknown, FileAction::Write),
+              IOSTAT_OK);
+    for (int i = 0; i < 200; ++i) unit_write_line(kUnit, kLine);
+    int expected = c.fails ? IOSTAT_ERROR : IOSTAT_OK;
+    EXPECT_EQ(unit_flush(kUnit), expected);
+    EXPECT_EQ(unit_lines_written(kUnit), c.lines);
+    // Once failed, the unit writes nothing more.
+    EXPECT_EQ(unit_write_line(kUnit, kLine), expected);
+    EXPECT_EQ(unit_close(kUnit), expected);
+    EXPECT_FALSE(unit_connected(kUnit));
+    limit.reset();
+    if (in_folder) {
+      std::string text = read_file(c.path);
+      long complete = 0;
+      for (char ch : text) complete += ch == '\n';
+      EXPECT_EQ(complete, c.fails ? c.lines : c.lines + 1);
+    }
+  }
+}
+
+}  // namespace
