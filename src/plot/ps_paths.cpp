@@ -42,22 +42,16 @@ HeldPoints& held_points() {
 // A coordinate beyond the limit is replaced by the limit; one equal to the
 // limit passes. Returns whether it was held.
 bool hold_within_limit(float& v, const char* axis, const RoutineId& id) {
-  float limit;
-  std::string bound;
-  if (v > kPlotCoordinateLimit) {
-    limit = kPlotCoordinateLimit;
-    bound = "max";
-  } else if (v < -kPlotCoordinateLimit) {
-    limit = -kPlotCoordinateLimit;
-    bound = "min";
-  } else {
-    return false;
-  }
+  if (!(std::fabs(v) > kPlotCoordinateLimit)) return false;
+  const bool above = v > 0.0f;
+  const float limit = above ? kPlotCoordinateLimit : -kPlotCoordinateLimit;
   HeldPoints& held = held_points();
   if (!held.id) {
+    const std::string name = axis;
     held.id = &id;
-    held.shown = fmt("(5(1x,a,1x,g10.3))", {std::string(axis) + " in meters =", v * kMetresPerPoint});
-    held.reset = fmt("(5(1x,a,1x,g10.3))", {"==> reset to " + std::string(axis) + bound + " =", limit * kMetresPerPoint});
+    held.shown = fmt("(5(1x,a,1x,g10.3))", {name + " in meters =", v * kMetresPerPoint});
+    held.reset =
+        fmt("(5(1x,a,1x,g10.3))", {"==> reset to " + name + (above ? "max" : "min") + " =", limit * kMetresPerPoint});
   }
   v = limit;
   return true;
@@ -91,22 +85,25 @@ struct NumberTexts {
 // the shortest width, at most 10 characters (real2charf1).
 void append_number(std::string& text, float v) {
   constexpr int kLongest = static_cast<int>(NumberTexts::kLongest);
-  std::string number;
-  int nchar = 0;
+  auto written = [&](std::string& number) {
+    int nchar = 0;
+    real2charf1(number, nchar, 2, kLongest, v);
+    return static_cast<std::size_t>(std::clamp(nchar, 0, kLongest));
+  };
   // A value within the coordinate limit always fits without a frame, so
   // its text can be kept and given again.
   if (!(std::fabs(v) <= kPlotCoordinateLimit)) {
-    real2charf1(number, nchar, 2, kLongest, v);
-    text.append(number, 0, static_cast<std::size_t>(std::clamp(nchar, 0, kLongest)));
+    std::string number;
+    text.append(number, 0, written(number));
     return;
   }
   static NumberTexts known;
   const auto bits = std::bit_cast<std::uint32_t>(v);
   NumberTexts::Slot& slot = known.slot(bits);
   if (slot.length == 0 || slot.bits != bits) {
-    real2charf1(number, nchar, 2, kLongest, v);
+    std::string number;
     slot.bits = bits;
-    slot.length = static_cast<std::uint8_t>(std::clamp(nchar, 0, kLongest));
+    slot.length = static_cast<std::uint8_t>(written(number));
     std::copy_n(number.begin(), slot.length, slot.text);
   }
   text.append(slot.text, slot.length);
