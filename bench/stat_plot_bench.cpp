@@ -7,15 +7,9 @@
 // circular statistics over 360 and 180 degrees).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
 #include "bench_folder.h"
-#include "console/units.h"
 #include "statplots/statplot.h"
 #include "statplots/well_histograms.h"
-#include "well/well.h"
-#include "well/welldat.h"
 #include "well/wellpara.h"
 
 namespace {
@@ -32,19 +26,14 @@ struct Session : BenchFolder {
 
   Session() {
     if (!made()) return;
-    std::filesystem::copy_file(std::filesystem::path(VORANDEL_EXAMPLES) / kLog, std::filesystem::path(folder()) / kLog);
     swellhst(5);
     statplot(5);
-    int work = 0;
-    wdtype(work, 5);
-    readwell2(5);
-    unit_bind_text_input(5, "100\n210\n99\n1000\n" + std::string(kLog) + "\n\n\n\n99\n");
-    readwell2(2);
+    bool read = read_example_log(kLog, kLines);
     wellpara.ztop = 900.0f;
     wellpara.zbot = 3400.0f;
     call = start_stat_call();
     derive_stat_columns(call);
-    ready = open_plot_file(statplot_memory.plotname) && welldat.NWD == kLines;
+    ready = read && open_plot_file(statplot_memory.plotname);
   }
 };
 
@@ -56,13 +45,8 @@ void run_command(benchmark::State& state, int cmd) {
   }
   session.call.cmd = cmd;
   for (auto _ : state) {
-    // A fresh file for each page, so that it holds two pages at most (400
-    // draws nothing).
     state.PauseTiming();
-    session.close_plot_file();
-    session.open_plot_file(statplot_memory.plotname);
-    unit_bind_text_input(5, "0\n");  // a new page
-    unit_clear_capture(6);
+    session.fresh_page(statplot_memory.plotname);
     state.ResumeTiming();
     stat_command(session.call);
   }
