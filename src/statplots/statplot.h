@@ -6,9 +6,9 @@
 //
 // At each entry the menu derives the work columns its pages need from the
 // loaded well data (and adds AzCmax to data that lack it); every page
-// command then turns the depth window into a row range, writes a short
-// console block, opens or pages the plot file, draws the stamps and up to
-// six panels of the well histograms (statplots/well_histograms.h), each a
+// command then opens or pages the plot file, turns the depth window into a
+// row range, writes a short console block, draws the stamps and up to six
+// panels of the well histograms (statplots/well_histograms.h), each a
 // histogram filled from the rows of the range and drawn into one of the
 // statistics subplots 23 to 28.
 //
