@@ -4,7 +4,7 @@
 // console on memory without pauses, the main program registered, and the
 // angle constants, plot attributes, log layout and borehole parameters as
 // start-up leaves them. Leaving closes an open plot file and removes the
-// folder.
+// folder. The example logs are read from examples/.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -18,6 +18,8 @@
 #include "plot/plot_file.h"
 #include "runinfo/runinfo.h"
 #include "well/log_layout.h"
+#include "well/well.h"
+#include "well/welldat.h"
 #include "well/wellpara.h"
 
 class BenchFolder {
@@ -60,6 +62,26 @@ class BenchFolder {
     if (!iocom.lplotopen) return;
     unit_bind_text_input(5, "\n");
     plend();
+  }
+  // A fresh plot file fname, so that it holds two pages at most, with the
+  // answer to the new page question waiting and the console emptied.
+  static void fresh_page(std::string& fname) {
+    close_plot_file();
+    open_plot_file(fname);
+    unit_bind_text_input(5, "0\n");
+    unit_clear_capture(6);
+  }
+  // The example log examples/<file>, copied into the folder and read as
+  // main-menu command 100 reads it, as type 210, from a data type table
+  // just initialised; true when it holds lines data lines.
+  bool read_example_log(const std::string& file, int lines) {
+    std::filesystem::copy_file(std::filesystem::path(VORANDEL_EXAMPLES) / file, std::filesystem::path(folder_) / file);
+    int work = 0;
+    wdtype(work, 5);
+    readwell2(5);
+    unit_bind_text_input(5, "100\n210\n99\n1000\n" + file + "\n\n\n\n99\n");
+    readwell2(2);
+    return welldat.NWD == lines;
   }
 
  private:

@@ -7,15 +7,11 @@
 // and with a hole circle every 100th line.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "bench_folder.h"
-#include "console/units.h"
 #include "wall/projection.h"
 #include "wall/wall.h"
-#include "well/well.h"
-#include "well/welldat.h"
 #include "well/wellpara.h"
 
 namespace {
@@ -31,18 +27,14 @@ struct Session : BenchFolder {
 
   Session() {
     if (!made()) return;
-    std::filesystem::copy_file(std::filesystem::path(VORANDEL_EXAMPLES) / kLog, std::filesystem::path(folder()) / kLog);
     int work = 0;
     sprojxyz(work, 5);
     wallplot2(5);
-    wdtype(work, 5);
-    readwell2(5);
-    unit_bind_text_input(5, "100\n210\n99\n1000\n" + std::string(kLog) + "\n\n\n\n99\n");
-    readwell2(2);
+    bool read = read_example_log(kLog, kLines);
     wellpara.ztop = 900.0f;
     wellpara.zbot = 3400.0f;
     wallplot2_memory.zorig = 1000.0f;
-    ready = open_plot_file(wallplot2_memory.wpfile) && welldat.NWD == kLines;
+    ready = read && open_plot_file(wallplot2_memory.wpfile);
   }
 };
 
@@ -54,12 +46,8 @@ void run_wall_command(benchmark::State& state, int ibsinc) {
   }
   wallplot2_memory.ibsinc = ibsinc;
   for (auto _ : state) {
-    // A fresh file for each page, so that it holds two pages at most.
     state.PauseTiming();
-    session.close_plot_file();
-    session.open_plot_file(wallplot2_memory.wpfile);
-    unit_bind_text_input(5, "0\n");  // a new page
-    unit_clear_capture(6);
+    session.fresh_page(wallplot2_memory.wpfile);
     state.ResumeTiming();
     wall_command(100, true);
   }

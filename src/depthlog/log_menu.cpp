@@ -44,18 +44,6 @@ void store_log_box() {
   s1bx2d(ixax, iyax, ibl, ibr, ibb, ibt, iclip, izero, label, 1, 1);
 }
 
-void type_check_failure() {
-  int id = welldat.IDTYPWD(welldat.ITYPWD);
-  errorhead(kLogplot2Id);
-  if (id == 0) {
-    lines({"NO DATA !", "===> NEED INPUT DATA FIRST"});
-  } else {
-    lines({"INCORRECT DATA TYPE", "===> NEED CORRECT INPUT DATA"});
-  }
-  lines({"===> PLOTTING DISABLED"});
-  errortail00();
-}
-
 void section(const char* title) {
   line(kRule);
   line(title);
@@ -207,7 +195,7 @@ void run_menu() {
   ssymboltype(m.isymb, 1);
   ssymbolsize(m.symbsize, 1);
   LogCall call = start_log_call();
-  if (!call.ltyp) type_check_failure();
+  if (!call.ltyp) report_plotting_disabled(kLogplot2Id);
   derive_larger_caliper(call);
   for (;;) {
     show_menu(call);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/farray.h"
+#include "console/frames.h"
 
 // The page settings of the borehole plots; one instance for the whole run.
 struct Wellplot {
@@ -41,6 +42,10 @@ void swellplot(int intera);
 void show_subplot_layout();
 
 // --- What the plot menus share ------------------------------------------------
+
+// The error frame of menu id entered without a usable data type: no data,
+// or data of a type it cannot plot; "===> PLOTTING DISABLED".
+void report_plotting_disabled(const RoutineId& id);
 
 // Command 11 of the plot menus: a note that the subplots are laid out
 // again, then the landscape question (prompt); an answer that changes the

@@ -1,10 +1,12 @@
 // What the borehole plot menus share: the data status in their menus, the
-// change of page orientation and the stamps at the top of their pages.
+// frame of a menu entered without usable data, the change of page
+// orientation and the stamps at the top of their pages.
 #include <span>
 #include <string>
 #include <vector>
 
 #include "console/format.h"
+#include "console/frames.h"
 #include "console/iocom.h"
 #include "console/prompts.h"
 #include "plot/attribute_setters.h"
@@ -20,6 +22,20 @@ void show_well_data_status(int ilist) {
                std::span<const std::string>(w.NAMVAR.data(), MXWDVARS), w.NVARWD, MXWDVARS,
                std::span<const int>(w.JCOL.data(), MXWDVARS),
                std::span<const std::string>(w.NAMCOL.data(), MXWDCOLS), w.NCOLWD, MXWDCOLS, ilist, 1);
+}
+
+void report_plotting_disabled(const RoutineId& id) {
+  auto line = [](const char* text) { write_fmt(iocom.iustdout, "(5(1x,a))", {text}); };
+  errorhead(id);
+  if (welldat.IDTYPWD(welldat.ITYPWD) == 0) {
+    line("NO DATA !");
+    line("===> NEED INPUT DATA FIRST");
+  } else {
+    line("INCORRECT DATA TYPE");
+    line("===> NEED CORRECT INPUT DATA");
+  }
+  line("===> PLOTTING DISABLED");
+  errortail00();
 }
 
 void choose_page_orientation(const std::string& prompt) {

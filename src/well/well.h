@@ -6,6 +6,7 @@
 // Interaction codes `intera` of the settings routines: 4 and 5 initialise
 // (5 silently), other even values open the routine's menu, odd values work
 // silently. Each routine below says what it does with its own codes.
+#include <string>
 
 // --- Data types --------------------------------------------------------------
 
@@ -22,6 +23,16 @@
 // Changing the type drops the data lines and the titles; setting the type
 // in force again keeps them.
 void wdtype(int& idtype, int intera);
+
+// What the data type in force holds, by its identifier; commands decide
+// from it what they can do.
+struct WellTypeFlags {
+  bool usable = false;    // a known type: 100, 110, 200, 210, 300
+  bool calipers = false;  // C1 and C2: 100, 110, 200, 210
+  bool azcmax = false;    // AzCmax: 110, 210
+  bool rb = false;        // RB, DEVI and HAZI: 200, 210
+};
+WellTypeFlags well_type_flags();
 
 // --- Well data input ---------------------------------------------------------
 
@@ -44,6 +55,25 @@ void readwell_clear();
 // and 5 only set the header layout to the standard one (title on line 1,
 // names on line 2, data from line 3); any other code runs the menu.
 void readwell2(int intera);
+
+// --- The larger caliper -------------------------------------------------------
+
+// The columns one pass over the data lines fills; 0 leaves a column out.
+struct CmaxColumns {
+  int icmax = 0;    // code column of IWD1: the caliper holding Cmax, 1 or 2
+  int jazcmax = 0;  // data column of AzCmax, P1Az of the Cmax caliper
+  int jrbcmax = 0;  // data column of RBCmax, RB of the Cmax caliper
+  int jdc = 0;      // data column of abs(C1 - C2)
+};
+// For every data line 1..NWD of a caliper type: the caliper holding Cmax
+// (1 when C1 >= C2, else 2, also when either is not a number), and in the
+// columns asked for abs(C1 - C2), AzCmax (P1Az, or P1Az + 90 on C2) and
+// RBCmax (RB, or RB + 90 on C2), the angles not reduced.
+void derive_cmax_lines(const CmaxColumns& out);
+// Types 100 and 200 become 110 and 210, silently, with AzCmax as their last
+// variable in a data column of its own, named colname (16 characters);
+// returns that column, or 0 when the type in force cannot be extended.
+int extend_type_with_azcmax(const std::string& colname);
 
 // --- Point extraction ----------------------------------------------------------
 

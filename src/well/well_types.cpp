@@ -203,3 +203,13 @@ void wdtype(int& idtype, int intera) {
   }
   idtype = w.IDTYPWD(w.ITYPWD);
 }
+
+WellTypeFlags well_type_flags() {
+  const int id = welldat.IDTYPWD(welldat.ITYPWD);
+  WellTypeFlags f;
+  f.calipers = id == 100 || id == 110 || id == 200 || id == 210;
+  f.usable = f.calipers || id == 300;
+  f.azcmax = id == 110 || id == 210;
+  f.rb = id == 200 || id == 210;
+  return f;
+}

@@ -2,6 +2,7 @@
 // A console fixture (the plain one, or one with a folder for files) with a
 // well data set of a chosen type held in memory and the borehole
 // parameters at their defaults.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "support/console_fixture.h"
 #include "support/file_fixture.h"
 #include "support/transcript.h"
+#include "well/well.h"
 #include "well/welldat.h"
 #include "well/wellpara.h"
 
@@ -73,6 +75,17 @@ class WellDataTest : public Base {
       const DataLine& line = data[static_cast<std::size_t>(i - 1)];
       for (std::size_t k = 0; k < line.size(); ++k) w.RWD1(i, static_cast<long>(k + 1)) = line[k];
     }
+  }
+
+  // The example log examples/<file> of type id, copied into the working
+  // folder and read as main-menu command 100 reads it.
+  static void read_example_log(const std::string& file, int id) {
+    std::filesystem::copy_file(std::filesystem::path(VORANDEL_TEST_DATA) / ".." / "examples" / file, file);
+    int work = 0;
+    wdtype(work, 5);
+    readwell2(5);
+    unit_bind_text_input(5, "100\n" + std::to_string(id) + "\n99\n1000\n" + file + "\n\n\n\n99\n");
+    readwell2(2);
   }
 
   // A call state for the type in force, after the entry derivations, with

@@ -1,7 +1,8 @@
 // The example session of the README: the program reads the example log of
 // type 210, draws three depth-log pages into one plot file, the last with
-// the test tracks of command 321, and a wall plot page into another; both
-// files render in Ghostscript.
+// the test tracks of command 321, a wall plot page into another, and the
+// statistics pages 200 and 211 into a third, and prints the AzCmax
+// statistics; every file renders in Ghostscript.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -31,7 +32,7 @@ int pages_of(const fs::path& p) {
   return pages;
 }
 
-TEST(ExampleSession, DrawsTheDepthLogsAndTheWallOfTheExampleLog) {
+TEST(ExampleSession, DrawsTheDepthLogsTheWallAndTheStatisticsOfTheExampleLog) {
   const fs::path examples = fs::path(VORANDEL_TEST_DATA).parent_path() / "examples";
   const fs::path dir = fs::temp_directory_path() / ("vorandel_example_" + std::to_string(getpid()));
   fs::remove_all(dir);
@@ -56,6 +57,12 @@ TEST(ExampleSession, DrawsTheDepthLogsAndTheWallOfTheExampleLog) {
   EXPECT_TRUE(renders_in_ghostscript((dir / "log.ps").string()));
   EXPECT_EQ(pages_of(dir / "wellpers.ps"), 1);
   EXPECT_TRUE(renders_in_ghostscript((dir / "wellpers.ps").string()));
+  EXPECT_EQ(pages_of(dir / "statplot.1.ps"), 2);
+  EXPECT_TRUE(renders_in_ghostscript((dir / "statplot.1.ps").string()));
+  for (const char* command : {" Command        =     200", " Command        =     211", " Command        =     400"})
+    EXPECT_EQ(std::count(session.begin(), session.end(), command), 1) << command;
+  EXPECT_EQ(std::count(session.begin(), session.end(), " AzCmax statistics"), 1);
+  EXPECT_EQ(std::count(session.begin(), session.end(), " CIRCULAR STATISTICS [360/K]"), 2);
   fs::remove_all(dir);
 }
 

@@ -49,18 +49,8 @@ class LogMenuTest : public WellDataTest<StampRecordTest<PlotFileTest>> {
     wellpara.ztop = 1500.0f;
     wellpara.zbot = 1600.0f;
   }
-  // The text lines of each page of the plot file "log.ps".
-  static std::vector<std::vector<std::string>> pages() {
-    std::vector<std::vector<std::string>> result;
-    for (const std::string& line : file_lines("log.ps")) {
-      if (line.starts_with("%%Page:")) result.emplace_back();
-      if (!result.empty()) result.back().push_back(line);
-    }
-    return result;
-  }
-  static bool has(const std::vector<std::string>& page, const std::string& line) {
-    return std::find(page.begin(), page.end(), line) != page.end();
-  }
+  // The text lines of each page of the plot file.
+  static std::vector<std::vector<std::string>> pages() { return pages_of("log.ps"); }
 };
 
 const std::string kEqualsRule = " @" + std::string(49, '=');

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,31 @@ class PlotFileTest : public ConsoleTest {
     std::ifstream in(path, std::ios::binary);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+  }
+
+  // The text lines of each page of a plot file.
+  static std::vector<std::vector<std::string>> pages_of(const std::string& path) {
+    std::vector<std::vector<std::string>> result;
+    for (const std::string& line : file_lines(path)) {
+      if (line.starts_with("%%Page:")) result.emplace_back();
+      if (!result.empty()) result.back().push_back(line);
+    }
+    return result;
+  }
+  static bool has(const std::vector<std::string>& page, const std::string& line) {
+    return std::find(page.begin(), page.end(), line) != page.end();
+  }
+  // Every item of the lines that a PostScript interpreter would read as a
+  // number that is not finite.
+  static int non_finite_items(const std::vector<std::string>& lines) {
+    int n = 0;
+    for (const std::string& line : lines) {
+      std::istringstream items(line);
+      for (std::string item; items >> item;)
+        if (item == "nan" || item == "-nan" || item == "inf" || item == "-inf" || item == "NaN" || item == "Infinity")
+          ++n;
+    }
+    return n;
   }
 
   static void write_file(const std::string& path, const std::string& content) {

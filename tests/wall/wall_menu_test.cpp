@@ -44,17 +44,7 @@ class WallMenuTest : public WallRecordTest<PlotFileTest> {
     wallplot2_memory.zorig = 995.0f;
   }
   // The text lines of each page of the plot file.
-  static std::vector<std::vector<std::string>> pages(const std::string& file = "wellpers.ps") {
-    std::vector<std::vector<std::string>> result;
-    for (const std::string& line : file_lines(file)) {
-      if (line.starts_with("%%Page:")) result.emplace_back();
-      if (!result.empty()) result.back().push_back(line);
-    }
-    return result;
-  }
-  static bool has(const std::vector<std::string>& page, const std::string& line) {
-    return std::find(page.begin(), page.end(), line) != page.end();
-  }
+  static std::vector<std::vector<std::string>> pages() { return pages_of("wellpers.ps"); }
 };
 
 TEST_F(WallMenuTest, InitialisationSetsTheDefaults) {

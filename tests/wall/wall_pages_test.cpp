@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "axes/axes.h"
 #include "columns/columns.h"
@@ -37,13 +36,7 @@ class WallPagesTest : public WallRecordTest<PlotFileTest> {
   }
   // The example log of type 210, read as main-menu command 100 reads it.
   void load_example_log() {
-    std::filesystem::copy_file(std::filesystem::path(VORANDEL_TEST_DATA) / ".." / "examples" / "well_type210.txt",
-                               "well_type210.txt");
-    int id = 0;
-    wdtype(id, 5);
-    readwell2(5);
-    input("100\n210\n99\n1000\nwell_type210.txt\n\n\n\n99\n");
-    readwell2(2);
+    read_example_log("well_type210.txt", 210);
     ASSERT_EQ(welldat.NWD, 3001);
   }
   // The wall plot of the example session: 1340 to 1390 m, 0.4 cm per user
@@ -68,19 +61,6 @@ class WallPagesTest : public WallRecordTest<PlotFileTest> {
     plend();
   }
 };
-
-// Every item of the file that a PostScript interpreter would read as a
-// number that is not finite.
-int non_finite_items(const std::vector<std::string>& lines) {
-  int n = 0;
-  for (const std::string& line : lines) {
-    std::istringstream items(line);
-    for (std::string item; items >> item;)
-      if (item == "nan" || item == "-nan" || item == "inf" || item == "-inf" || item == "NaN" || item == "Infinity")
-        ++n;
-  }
-  return n;
-}
 
 TEST_F(WallPagesTest, EachProjectionDrawsTheExampleWall) {
   for (int type : {1, 2, 3}) {
