@@ -133,10 +133,14 @@ bool third_group(MainState& s) {
 
 void vorandel_main() {
   MainState s;
-  start_up(s);
+  {
+    CommandScope step;
+    start_up(s);
+  }
   for (;;) {
     main_menu();
     ininteg1(s.choice, "your choice", s.ierr);
+    CommandScope command;
     first_group(s);
     second_group(s);
     if (third_group(s)) break;

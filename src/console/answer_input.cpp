@@ -7,7 +7,10 @@
 #include "console/units.h"
 
 bool read_answer_line(int unit, std::string& line, const RoutineId& asker) {
-  if (unit_read_line(unit, line) == IOSTAT_OK) return true;
+  if (unit_read_line(unit, line) == IOSTAT_OK) {
+    frame_answer_read();
+    return true;
+  }
   if (iocom.lcmdfopen && unit == iocom.iustdin && unit == iocom.iucmdfile) {
     warninghead(asker);
     unit_write_line(iocom.iustdout, " COMMAND FILE ENDED BEFORE IT WAS CLOSED");

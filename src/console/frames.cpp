@@ -1,6 +1,7 @@
 #include "console/frames.h"
 
 #include "console/format.h"
+#include "console/frame_repeats.h"
 #include "console/iocom.h"
 #include "console/textlen.h"
 #include "console/units.h"
@@ -36,7 +37,14 @@ void menuhead(const std::string& heading, const std::string& version, const std:
   unit_write_line(out, " @" + std::string(49, '='));
 }
 
+// The head of an error or warning frame, held back while a command runs.
+void frame_head(const std::string& name, std::initializer_list<std::string> lines) {
+  frame_hold(name, lines.size());
+  for (const std::string& line : lines) unit_write_line(iocom.iuerrout, line);
+}
+
 void frame_tail(char c) {
+  if (frame_repeated()) return;
   if (iocom.lpause) frame_pause();
   unit_write_line(iocom.iuerrout, rule(c));
 }
@@ -53,25 +61,17 @@ void frame_pause() {
 }
 
 void errorhead(const std::string& name, const std::string&, const std::string&) {
-  int out = iocom.iuerrout;
-  std::string framed = " ***" + std::string(44, ' ') + "***";
-  unit_write_line(out, rule('*'));
-  unit_write_line(out, rule('*'));
-  unit_write_line(out, framed);
-  unit_write_line(out, " ***" + std::string(10, ' ') + "subroutine " + name_field(name) + std::string(10, ' ') + "***");
-  unit_write_line(out, framed);
-  unit_write_line(out, " ***" + std::string(19, ' ') + "ERROR " + std::string(19, ' ') + "***");
-  unit_write_line(out, framed);
-  unit_write_line(out, rule('*'));
-  unit_write_line(out, rule('*'));
+  const std::string framed = " ***" + std::string(44, ' ') + "***";
+  frame_head(name, {rule('*'), rule('*'), framed,
+                    " ***" + std::string(10, ' ') + "subroutine " + name_field(name) + std::string(10, ' ') + "***",
+                    framed, " ***" + std::string(19, ' ') + "ERROR " + std::string(19, ' ') + "***", framed,
+                    rule('*'), rule('*')});
 }
 
 void warninghead(const std::string& name, const std::string&, const std::string&) {
-  int out = iocom.iuerrout;
-  unit_write_line(out, rule('/'));
-  unit_write_line(out, " ///" + std::string(10, ' ') + "subroutine " + name_field(name) + std::string(10, ' ') + "///");
-  unit_write_line(out, " ///" + std::string(18, ' ') + "WARNING " + std::string(18, ' ') + "///");
-  unit_write_line(out, rule('/'));
+  frame_head(name, {rule('/'),
+                    " ///" + std::string(10, ' ') + "subroutine " + name_field(name) + std::string(10, ' ') + "///",
+                    " ///" + std::string(18, ' ') + "WARNING " + std::string(18, ' ') + "///", rule('/')});
 }
 
 void errortail00() { frame_tail('*'); }

@@ -27,6 +27,27 @@ inline void errorhead(const RoutineId& id) { errorhead(id.name, id.version, id.d
 inline void warninghead(const RoutineId& id) { warninghead(id.name, id.version, id.date); }
 inline void submenuhead(const RoutineId& id) { submenuhead(id.name, id.version, id.date); }
 
+// One command of a menu, from the choice of the command to the menu shown
+// again; the main program also opens one for its start-up. Within it, an
+// error or warning frame that repeats one shown since the last answer was
+// read (the same routine and the same first line, whatever numbers that
+// line holds) is counted instead of shown and waited for. When the command
+// ends, one line for each kind of frame counted says how many more there
+// were. A frame that ends in a question or stops the run is always shown.
+// Scopes nest: a command of a sub-menu counts its own frames.
+class CommandScope {
+ public:
+  CommandScope();
+  ~CommandScope();
+  CommandScope(const CommandScope&) = delete;
+  CommandScope& operator=(const CommandScope&) = delete;
+};
+
+// An answer has been read: every frame is shown again once.
+void frame_answer_read();
+// A frame closes by a question or a stop: it is shown, whatever came before.
+void frame_show_now();
+
 // The pause of the error and warning tails: the pause line, then one line
 // read at the keyboard (the error input unit). The end of keyboard input
 // counts as Return.

@@ -52,6 +52,7 @@ void inlogicdef2(bool& l, const std::string& prompt, bool ldef, int iuin, int iu
 }
 
 void errortailstop(int iseverity) {
+  frame_show_now();
   int out = iocom.iuerrout;
   int ierr;
   bool answer = true;

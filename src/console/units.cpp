@@ -21,6 +21,8 @@ struct Unit {
   bool failed = false;       // a write failed: nothing more is written
   long lines = 0;            // lines handed to the stream while it was sound
   std::uintmax_t bytes = 0;  // their bytes, line feeds included
+  bool holding = false;      // lines are kept in held instead of written
+  std::vector<std::string> held{};
 };
 
 struct UnitTable {
@@ -60,6 +62,25 @@ long complete_lines(const std::string& path, std::uintmax_t handed) {
   for (std::uintmax_t k = 0; k < handed && in.get(c); ++k)
     if (c == '\n') ++count;
   return count;
+}
+
+// Writes one line on the unit's stream, counting it while the stream is sound.
+int write_out(Unit& u, const std::string& line) {
+  *u.out << line << '\n';
+  if (!output_sound(u)) return IOSTAT_ERROR;
+  ++u.lines;
+  u.bytes += line.size() + 1;
+  return IOSTAT_OK;
+}
+
+// Ends the unit's holding; the held lines are written out or forgotten.
+void end_holding(Unit& u, bool write) {
+  std::vector<std::string> held = std::move(u.held);
+  u.held.clear();
+  u.holding = false;
+  if (!write || u.failed) return;
+  for (const auto& line : held)
+    if (write_out(u, line) != IOSTAT_OK) return;
 }
 
 }  // namespace
@@ -126,6 +147,7 @@ int unit_open(int unit, const std::string& path, FileStatus status, FileAction a
 int unit_close(int unit) {
   Unit* u = find(unit);
   if (!u) return IOSTAT_OK;
+  if (u->holding) end_holding(*u, true);
   int status = u->out ? unit_flush(unit) : IOSTAT_OK;
   if (unit == 5 || unit == 6) {
     // The console stays connected; a closed binding falls back to it.
@@ -152,6 +174,8 @@ std::string unit_name(int unit) {
 int unit_read_line(int unit, std::string& line) {
   Unit* u = find(unit);
   if (!u || !u->in) return IOSTAT_ERROR;
+  for (auto& [n, other] : table().units)
+    if (other.holding) end_holding(other, true);
   if (unit != 6) {
     auto it = table().units.find(6);
     if (it != table().units.end() && it->second.out) it->second.out->flush();
@@ -167,11 +191,26 @@ int unit_read_line(int unit, std::string& line) {
 int unit_write_line(int unit, const std::string& line) {
   Unit* u = find(unit);
   if (!u || !u->out || u->failed) return IOSTAT_ERROR;
-  *u->out << line << '\n';
-  if (!output_sound(*u)) return IOSTAT_ERROR;
-  ++u->lines;
-  u->bytes += line.size() + 1;
-  return IOSTAT_OK;
+  if (u->holding) {
+    u->held.push_back(line);
+    return IOSTAT_OK;
+  }
+  return write_out(*u, line);
+}
+
+void unit_hold(int unit) {
+  Unit* u = find(unit);
+  if (u && u->out) u->holding = true;
+}
+
+const std::vector<std::string>* unit_held_lines(int unit) {
+  Unit* u = find(unit);
+  return u && u->holding ? &u->held : nullptr;
+}
+
+void unit_end_hold(int unit, bool write) {
+  Unit* u = find(unit);
+  if (u && u->holding) end_holding(*u, write);
 }
 
 int unit_flush(int unit) {

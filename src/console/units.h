@@ -4,6 +4,7 @@
 // other numbers are files opened by name. Tests bind units to in-memory text.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // I/O status of a unit operation, as iostat: 0 success, negative end of
 // input, positive an error.
@@ -32,6 +33,8 @@ bool unit_connected(int unit);
 std::string unit_name(int unit);
 
 // Reads one line (without its line feed and one trailing carriage return).
+// Every line held back on any unit is written out first, so that what was
+// written before a question is seen before its answer is read.
 int unit_read_line(int unit, std::string& line);
 // Writes one line (a line feed is added). A unit remembers a failed write
 // (a full disk, a file size limit): it writes nothing more and every later
@@ -43,6 +46,13 @@ int unit_flush(int unit);
 // The lines written on the unit since it was connected. After a failed
 // write on a file, the complete lines the file holds.
 long unit_lines_written(int unit);
+// Holding back: from unit_hold on, the lines written on an output unit are
+// kept instead of written, until unit_end_hold writes them out (write true)
+// or forgets them, or a read or unit_close writes them out.
+void unit_hold(int unit);
+// The lines the unit holds back, in order; nullptr when it is not holding.
+const std::vector<std::string>* unit_held_lines(int unit);
+void unit_end_hold(int unit, bool write);
 // Writes the lines one after the other.
 void unit_write_lines(int unit, std::initializer_list<const char*> lines);
 // Back to the first line of a file or of bound text.

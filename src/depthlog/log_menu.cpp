@@ -203,6 +203,7 @@ void run_menu() {
     ininteg1(call.cmd, "your choice", ierr);
     if (call.cmd >= 100 && call.cmd <= 500) scmndinfo(call.cmd);
     if (call.cmd == 99) break;
+    CommandScope command;
     log_command_cycle(call);
   }
   ssymboltype(caller.type, 1);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/format.h"
+#include "console/frames.h"
 #include "console/iocom.h"
 #include "console/prompts.h"
 #include "histogram/histogram.h"
@@ -155,6 +156,7 @@ void menu(int iunit, int& ih1, int& ih2) {
     menu_body(ih1, ih2);
     int ierr = 0;
     inintegdef(choice, "your choice", choice, ierr);
+    CommandScope command;
     switch (choice) {
       case 99: return;
       case 10: {

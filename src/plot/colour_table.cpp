@@ -203,6 +203,7 @@ void table_menu() {
     int choice = 0;
     int ierr = 0;
     inintegdef(choice, "your choice", 99, ierr);
+    CommandScope command;
     if (choice == 100) {
       int count = 0;
       scolornb(count, 2);

@@ -65,6 +65,7 @@ void run_menu() {
     int ierr;
     ininteg1(call.cmd, "your choice", ierr);
     if (call.cmd == 99) return;
+    CommandScope command;
     stat_command(call);
   }
 }

@@ -177,6 +177,7 @@ void run_menu() {
     int cmd, ierr;
     ininteg1(cmd, "your choice", ierr);
     if (cmd == 99) return;
+    CommandScope command;
     wall_command(cmd, plotting);
   }
 }

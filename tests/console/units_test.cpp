@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/file_fixture.h"
 #include "support/file_size_limit.h"
@@ -51,6 +52,36 @@ TEST_F(UnitsTest, FailedWritesAreRememberedAndCounted) {
       EXPECT_EQ(complete, c.fails ? c.lines : c.lines + 1);
     }
   }
+}
+
+// Held-back lines wait for the holder's decision; a read on any unit lets
+// them out first, so that a question is seen before its answer is read.
+TEST(UnitHolding, HeldLinesAreLetOutDroppedOrReleasedByARead) {
+  units_reset();
+  unit_bind_capture(6);
+  unit_bind_text_input(5, "answer\n");
+  EXPECT_EQ(unit_held_lines(6), nullptr);
+  unit_hold(6);
+  unit_write_line(6, "kept");
+  ASSERT_NE(unit_held_lines(6), nullptr);
+  EXPECT_EQ(*unit_held_lines(6), std::vector<std::string>{"kept"});
+  EXPECT_EQ(unit_captured(6), "");
+  unit_end_hold(6, true);
+  EXPECT_EQ(unit_captured(6), "kept\n");
+
+  unit_hold(6);
+  unit_write_line(6, "dropped");
+  unit_end_hold(6, false);
+  unit_write_line(6, "after");
+  EXPECT_EQ(unit_captured(6), "kept\nafter\n");
+
+  unit_hold(6);
+  unit_write_line(6, "question");
+  std::string line;
+  ASSERT_EQ(unit_read_line(5, line), IOSTAT_OK);
+  EXPECT_EQ(unit_captured(6), "kept\nafter\nquestion\n");
+  EXPECT_EQ(unit_held_lines(6), nullptr);
+  units_reset();
 }
 
 }  // namespace

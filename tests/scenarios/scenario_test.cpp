@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -144,6 +145,14 @@ TEST_P(Scenario, Runs) {
         ADD_FAILURE() << "expected, in order: '" << arg << "'\n--- transcript ---\n" << r.transcript;
         break;
       }
+    } else if (line.rfind("count ", 0) == 0) {
+      // "count N TEXT": exactly N transcript lines contain TEXT.
+      std::string rest = line.substr(6);
+      std::size_t blank = rest.find(' ');
+      std::string text = blank == std::string::npos ? "" : rest.substr(blank + 1);
+      long n = std::count_if(transcript.begin(), transcript.end(),
+                             [&](const std::string& t) { return t.find(text) != std::string::npos; });
+      EXPECT_EQ(n, std::stol(rest.substr(0, blank))) << line;
     } else if (kind == '!' && line[1] == ' ') {
       EXPECT_EQ(r.transcript.find(arg), std::string::npos) << "unexpected: '" << arg << "'";
     } else if (line.rfind("file ", 0) == 0) {

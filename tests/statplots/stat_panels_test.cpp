@@ -214,8 +214,11 @@ TEST_F(StatPanelsTest, EmptyHistogramSkipsItsPanel) {
   load(100, {{100.0f, 10.0f, 60.0f, 61.0f}, {100.1f, 20.0f, 62.0f, 63.0f}});
   page(100);
   EXPECT_EQ(blkhst8.NREJHST0(wellhisblk.IHSTCAL), 2);
-  EXPECT_EQ(count_line(lines(), " NO ROOM TO DRAW: EMPTY Y EXTENT"), 2);
-  EXPECT_EQ(count_line(lines(), " => SKIPPING PANEL"), 2);
+  // Both calipers' panels are skipped: the second, within the same
+  // command, is counted.
+  EXPECT_EQ(count_line(lines(), " NO ROOM TO DRAW: EMPTY Y EXTENT"), 1);
+  EXPECT_EQ(count_line(lines(), " => SKIPPING PANEL"), 1);
+  EXPECT_EQ(count_line(lines(), " ==> 1 more: NO ROOM TO DRAW: EMPTY Y EXTENT (statplot)"), 1);
   close_plot_file();
   auto p = pages();
   ASSERT_EQ(p.size(), 1u);

@@ -1,0 +1,135 @@
+// Repeated frames within a command: the first is shown and waited for, the
+// others are counted, and the command ends with one line per kind counted.
+#include "console/frame_repeats.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+#include "console/format.h"
+#include "console/frames.h"
+#include "console/iocom.h"
+#include "console/textlen.h"
+#include "console/units.h"
+
+namespace {
+
+// One kind of frame met in a command: its routine and the words of its
+// first line that are not numbers.
+struct FrameKind {
+  std::string routine;
+  std::string message;
+  bool shown = false;  // shown since the last answer
+  long more = 0;       // frames counted instead of shown
+};
+
+struct CommandFrames {
+  std::vector<FrameKind> kinds;
+};
+
+// The commands under way, innermost last, and the frame held back, if any.
+struct FrameRepeats {
+  std::vector<CommandFrames> commands;
+  bool holding = false;
+  int unit = 0;  // the console output unit that holds the frame back
+  std::string routine;
+  std::size_t head_lines = 0;
+};
+
+FrameRepeats& frame_repeats() {
+  static FrameRepeats repeats;
+  return repeats;
+}
+
+// A word that a number edit writes: a value, or the asterisks of a value
+// too wide for its field.
+bool is_number(std::string_view word) {
+  if (word.find_first_not_of('*') == std::string_view::npos) return true;
+  if (word.front() == '+') word.remove_prefix(1);
+  float value;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return ec != std::errc::invalid_argument && end == word.data() + word.size();
+}
+
+// The words of a line that are not numbers, one blank apart.
+std::string message_of(const std::string& line) {
+  std::string message;
+  std::size_t at = 0;
+  while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
+    std::size_t end = std::min(line.find(' ', at), line.size());
+    std::string_view word(line.data() + at, end - at);
+    if (!is_number(word)) {
+      if (!message.empty()) message += ' ';
+      message += word;
+    }
+    at = end;
+  }
+  return message;
+}
+
+// Ends the holding of the frame held back: written out, or forgotten.
+void end_hold(bool write) {
+  FrameRepeats& r = frame_repeats();
+  if (!r.holding) return;
+  r.holding = false;
+  unit_end_hold(r.unit, write);
+}
+
+}  // namespace
+
+void frame_hold(const std::string& routine, std::size_t head_lines) {
+  FrameRepeats& r = frame_repeats();
+  end_hold(true);
+  // Frames are held back only while they reach the console in one piece.
+  if (r.commands.empty() || iocom.iuerrout != iocom.iustdout) return;
+  unit_hold(iocom.iuerrout);
+  if (!unit_held_lines(iocom.iuerrout)) return;
+  r.holding = true;
+  r.unit = iocom.iuerrout;
+  r.routine = trimmed(routine);
+  r.head_lines = head_lines;
+}
+
+bool frame_repeated() {
+  FrameRepeats& r = frame_repeats();
+  if (!r.holding) return false;
+  const std::vector<std::string>* held = unit_held_lines(r.unit);
+  if (!held) {
+    r.holding = false;  // a read wrote it out
+    return false;
+  }
+  const std::string message = held->size() > r.head_lines ? message_of((*held)[r.head_lines]) : "";
+  std::vector<FrameKind>& kinds = r.commands.back().kinds;
+  auto kind = std::find_if(kinds.begin(), kinds.end(),
+                           [&](const FrameKind& k) { return k.routine == r.routine && k.message == message; });
+  if (kind == kinds.end()) kind = kinds.insert(kinds.end(), FrameKind{r.routine, message});
+  const bool repeated = kind->shown;
+  kind->shown = true;
+  if (repeated) ++kind->more;
+  end_hold(!repeated);
+  return repeated;
+}
+
+void frame_answer_read() {
+  for (CommandFrames& command : frame_repeats().commands)
+    for (FrameKind& kind : command.kinds) kind.shown = false;
+}
+
+void frame_show_now() { end_hold(true); }
+
+CommandScope::CommandScope() {
+  end_hold(true);
+  frame_repeats().commands.emplace_back();
+}
+
+CommandScope::~CommandScope() {
+  FrameRepeats& r = frame_repeats();
+  end_hold(true);
+  for (const FrameKind& kind : r.commands.back().kinds) {
+    if (kind.more == 0) continue;
+    unit_write_line(iocom.iuerrout, " ==> " + trimmed(fmt_i(kind.more, 20)) + " more: " + kind.message + " (" +
+                                        kind.routine + ")");
+  }
+  r.commands.pop_back();
+}
