@@ -13,7 +13,12 @@ namespace {
 void write_picture(int indent, std::span<const char* const> rows) {
   int out = iocom.iustdout;
   write_fmt(out, "(1x,a)", {" "});
+  // GCC 12 wrongly warns at -O3 that a literal put before a temporary string
+  // may overlap it (-Wrestrict); the copy is within one buffer and safe.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   for (const char* row : rows) write_fmt(out, "(" + std::to_string(indent) + "x,a)", {row});
+#pragma GCC diagnostic pop
   write_fmt(out, "(1x,a)", {" "});
 }
 

@@ -32,7 +32,12 @@ std::string date_field(const std::string& date) {
 void menuhead(const std::string& heading, const std::string& version, const std::string& date) {
   int out = iocom.iustdout;
   unit_write_line(out, rule('@'));
+  // GCC 12 wrongly warns at -O3 that a literal put before a temporary string
+  // may overlap it (-Wrestrict); the copy is within one buffer and safe.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   unit_write_line(out, " " + padded(heading, 33) + " " + version_field(version) + " " + date_field(date));
+#pragma GCC diagnostic pop
   unit_write_line(out, " @" + std::string(49, '='));
 }
 

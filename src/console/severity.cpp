@@ -25,7 +25,12 @@ void inlogicdef2(bool& l, const std::string& prompt, bool ldef, int iuin, int iu
   ierr = 0;
   unit_write_line(iuout, " " + std::string(42, '.'));
   for (;;) {
+    // GCC 12 wrongly warns at -O3 that a literal put before a temporary string
+    // may overlap it (-Wrestrict); the copy is within one buffer and safe.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     unit_write_line(iuout, " " + trimmed(prompt) + " ?");
+#pragma GCC diagnostic pop
     unit_write_line(iuout, " Enter (0/1)(n/y)(N/Y)");
     unit_write_line(iuout, " or return for default value or h for help");
     unit_write_line(iuout, std::string(" Default = ") + yes_no_word(ldef));

@@ -120,7 +120,12 @@ void rewrite_page_settings(int format) {
   int ierr = 0;
   opef1(name, "plot init", psparams_90.IUPLOT, "unknown", "write", 7, 0, ierr);
   if (ierr == 0) {
+    // GCC 12 wrongly warns at -O3 that a literal put before a temporary string
+    // may overlap it (-Wrestrict); the copy is within one buffer and safe.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     write_fmt(psparams_90.IUPLOT, "(1x,i2,1x,a)", {format, "'" + trimmed(psparams_90.NAMSIZE(format)) + "'"});
+#pragma GCC diagnostic pop
     write_fmt(psparams_90.IUPLOT, "(1x,a)", {" "});
     if (unit_close(psparams_90.IUPLOT) != IOSTAT_OK) ierr = 1;
   }

@@ -81,6 +81,10 @@ void PostScriptDevice::text(float x, float y, const std::string& text) {
   psrgbcolor(3);
 
   int h = a % 4;
+  // GCC 12 wrongly warns at -O3 that a literal put before a temporary string
+  // may overlap it (-Wrestrict); the copy is within one buffer and safe.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   if (h <= 1) {
     unit_write_line(u, "(" + psstring(shown) + ") show");
   } else {
@@ -88,5 +92,6 @@ void PostScriptDevice::text(float x, float y, const std::string& text) {
     write_fmt(u, "(a,1x,i2,1x,a)", {"dup stringwidth pop", h - 4, "div 0 rmoveto"});
     unit_write_line(u, "show");
   }
+#pragma GCC diagnostic pop
   if (angle != 0.0f) write_fmt(u, "(f7.2,1x,a)", {-angle, "rotate"});
 }

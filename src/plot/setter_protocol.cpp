@@ -33,8 +33,13 @@ void write_note(const SetterTable<T>& s) {
         case NoteValue::ColourName:
           if constexpr (std::is_same_v<T, int>) text += " " + pltcharblk.COLORNAM(s.initial);
           break;
+        // GCC 12 wrongly warns at -O3 that a literal put before a temporary string
+        // may overlap it (-Wrestrict); the copy is within one buffer and safe.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         case NoteValue::Value: text += " " + number(s.initial, s.int_width); break;
         case NoteValue::ValueInCm: text += " " + number(s.initial, s.int_width) + " cm"; break;
+#pragma GCC diagnostic pop
       }
     }
     line(text);
