@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -94,9 +96,8 @@ class Scenario : public ::testing::TestWithParam<std::string> {};
 TEST_P(Scenario, Runs) {
   const std::string name = GetParam();
   auto expect = split_lines(read_file(kScenarioDir / (name + ".expect")));
-  fs::path dir = fs::temp_directory_path() / ("vorandel-scenario-" + name + "-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const TempFolder folder;
+  const fs::path& dir = folder.path();
 
   int want_status = 0;
   rlim_t file_size = kFileSizeLimit;
@@ -166,7 +167,6 @@ TEST_P(Scenario, Runs) {
       EXPECT_TRUE(renders_in_ghostscript(ps, log)) << line << "\n" << log;
     }
   }
-  if (!HasFailure()) fs::remove_all(dir);
 }
 
 std::vector<std::string> scenario_names() {
