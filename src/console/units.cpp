@@ -62,6 +62,28 @@ long complete_lines(const std::string& path, std::uintmax_t handed) {
   return count;
 }
 
+// Reads up to the next line feed, as std::getline does, but takes at most
+// kMaxLineBytes: a longer line marks the stream bad and is a read error.
+int read_bounded_line(std::istream& in, std::string& line) {
+  line.clear();
+  std::istream::sentry sound(in, true);
+  if (!sound) return in.bad() ? IOSTAT_ERROR : IOSTAT_END;
+  std::streambuf* buffer = in.rdbuf();
+  for (;;) {
+    int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+      return line.empty() ? IOSTAT_END : IOSTAT_OK;
+    }
+    if (c == '\n') return IOSTAT_OK;
+    if (line.size() == kMaxLineBytes) {
+      in.setstate(std::ios::badbit);
+      return IOSTAT_ERROR;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -156,12 +178,9 @@ int unit_read_line(int unit, std::string& line) {
     auto it = table().units.find(6);
     if (it != table().units.end() && it->second.out) it->second.out->flush();
   }
-  if (!std::getline(*u->in, line)) {
-    if (u->in->bad()) return IOSTAT_ERROR;
-    return IOSTAT_END;
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return IOSTAT_OK;
+  int status = read_bounded_line(*u->in, line);
+  if (status == IOSTAT_OK && !line.empty() && line.back() == '\r') line.pop_back();
+  return status;
 }
 
 int unit_write_line(int unit, const std::string& line) {

@@ -2,6 +2,7 @@
 // The unit table: every line the program reads or writes goes through a
 // numbered unit. Units 5 and 6 are the console (standard input and output);
 // other numbers are files opened by name. Tests bind units to in-memory text.
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -31,7 +32,14 @@ bool unit_connected(int unit);
 // for the console).
 std::string unit_name(int unit);
 
+// The longest line a read takes, its line feed not counted.
+constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
+
 // Reads one line (without its line feed and one trailing carriage return).
+// A line longer than kMaxLineBytes (a file without line feeds, a device
+// that never ends a line) is a read error after that many bytes, and the
+// unit reads nothing more until it is rewound: a read holds a bounded
+// amount of memory and always ends.
 int unit_read_line(int unit, std::string& line);
 // Writes one line (a line feed is added). A unit remembers a failed write
 // (a full disk, a file size limit): it writes nothing more and every later
