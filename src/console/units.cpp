@@ -1,5 +1,6 @@
 #include "console/units.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -114,17 +115,23 @@ bool parse_file_action(const std::string& word, FileAction& action) {
   return true;
 }
 
-int unit_open(int unit, const std::string& path, FileStatus status, FileAction action) {
+int unit_open(int unit, const std::string& path, FileStatus status, FileAction action, std::error_code& why) {
   unit_close(unit);
+  why.clear();
+  auto refused = [&why](std::errc reason) {
+    why = std::make_error_code(reason);
+    return IOSTAT_ERROR;
+  };
   std::error_code ec;
   bool exists = std::filesystem::exists(path, ec);
-  if (path.empty() || std::filesystem::is_directory(path, ec)) return IOSTAT_ERROR;
-  if (status == FileStatus::Old && !exists) return IOSTAT_ERROR;
-  if (status == FileStatus::New && exists) return IOSTAT_ERROR;
+  if (path.empty()) return refused(std::errc::no_such_file_or_directory);
+  if (std::filesystem::is_directory(path, ec)) return refused(std::errc::is_a_directory);
+  if (status == FileStatus::Old && !exists) return refused(std::errc::no_such_file_or_directory);
+  if (status == FileStatus::New && exists) return refused(std::errc::file_exists);
   std::ios::openmode mode{};
   switch (action) {
     case FileAction::Read:
-      if (!exists) return IOSTAT_ERROR;
+      if (!exists) return refused(std::errc::no_such_file_or_directory);
       mode = std::ios::in;
       break;
     case FileAction::Write:
@@ -134,8 +141,12 @@ int unit_open(int unit, const std::string& path, FileStatus status, FileAction a
       mode = exists ? (std::ios::in | std::ios::out) : (std::ios::in | std::ios::out | std::ios::trunc);
       break;
   }
+  errno = 0;
   auto file = std::make_unique<std::fstream>(path, mode | std::ios::binary);
-  if (!file->is_open()) return IOSTAT_ERROR;
+  if (!file->is_open()) {
+    why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    return IOSTAT_ERROR;
+  }
   Unit u;
   u.name = path;
   if (action != FileAction::Write) u.in = file.get();
@@ -143,6 +154,11 @@ int unit_open(int unit, const std::string& path, FileStatus status, FileAction a
   u.file = std::move(file);
   table().units[unit] = std::move(u);
   return IOSTAT_OK;
+}
+
+int unit_open(int unit, const std::string& path, FileStatus status, FileAction action) {
+  std::error_code why;
+  return unit_open(unit, path, status, action, why);
 }
 
 int unit_close(int unit) {

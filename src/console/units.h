@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <system_error>
 
 // I/O status of a unit operation, as iostat: 0 success, negative end of
 // input, positive an error.
@@ -17,7 +18,10 @@ enum class FileAction { Read, Write, ReadWrite };
 
 // Connects a file to a unit. Old: the file must exist; New: it must not;
 // Unknown: either. Write without Read truncates the file. A unit already
-// connected is closed first. Returns an iostat.
+// connected is closed first. Returns an iostat; when the open fails, why
+// holds the system's reason (the file exists for New, it does not for Old,
+// it is a folder, permission is denied, ...).
+int unit_open(int unit, const std::string& path, FileStatus status, FileAction action, std::error_code& why);
 int unit_open(int unit, const std::string& path, FileStatus status, FileAction action);
 // Parses the status and action words of the dialogue ("old", "new",
 // "unknown"; "read", "write", "readwrite"); an unknown word gives false.

@@ -232,7 +232,7 @@ TEST_F(ExtractionTest, SecondExportUnderANameInUse) {
   clear_output();
   input("\nsecond.txt\n90\n");
   plot(1, 5, true, 333);
-  EXPECT_TRUE(lines_in_order(lines(), {" COULD NOT OPEN ASE output FILE", " ===> RETRYING",
+  EXPECT_TRUE(lines_in_order(lines(), {" COULD NOT OPEN ASE output FILE", " ==> FILE EXISTS", " ===> RETRYING",
                                        " Enter ASE output file name", " WRITING COMPLETED"}))
       << output();
   EXPECT_EQ(file("abc_extr_ase.txt"), first);
