@@ -2,6 +2,7 @@
 
 #include "console/format.h"
 #include "console/iocom.h"
+#include "console/restrict_warning.h"
 #include "console/textlen.h"
 #include "console/units.h"
 
@@ -32,12 +33,10 @@ std::string date_field(const std::string& date) {
 void menuhead(const std::string& heading, const std::string& version, const std::string& date) {
   int out = iocom.iustdout;
   unit_write_line(out, rule('@'));
-  // GCC 12 wrongly warns at -O3 that a literal put before a temporary string
-  // may overlap it (-Wrestrict); the copy is within one buffer and safe.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
+  // GCC 12 wrongly warns of an overlap here (see console/restrict_warning.h).
+  BEGIN_NO_WRONG_RESTRICT_WARNING
   unit_write_line(out, " " + padded(heading, 33) + " " + version_field(version) + " " + date_field(date));
-#pragma GCC diagnostic pop
+  END_NO_WRONG_RESTRICT_WARNING
   unit_write_line(out, " @" + std::string(49, '='));
 }
 

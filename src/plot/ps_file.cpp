@@ -9,6 +9,7 @@
 #include "console/iocom.h"
 #include "console/listread.h"
 #include "console/prompts.h"
+#include "console/restrict_warning.h"
 #include "console/stop.h"
 #include "console/textlen.h"
 #include "console/units.h"
@@ -131,12 +132,10 @@ void rewrite_page_settings(int format) {
   int ierr = 1;
   if (!settings_file_is_device()) opef1(name, "plot init", psparams_90.IUPLOT, "unknown", "write", 7, 0, ierr);
   if (ierr == 0) {
-    // GCC 12 wrongly warns at -O3 that a literal put before a temporary string
-    // may overlap it (-Wrestrict); the copy is within one buffer and safe.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
+    // GCC 12 wrongly warns of an overlap here (see console/restrict_warning.h).
+    BEGIN_NO_WRONG_RESTRICT_WARNING
     write_fmt(psparams_90.IUPLOT, "(1x,i2,1x,a)", {format, "'" + trimmed(psparams_90.NAMSIZE(format)) + "'"});
-#pragma GCC diagnostic pop
+    END_NO_WRONG_RESTRICT_WARNING
     write_fmt(psparams_90.IUPLOT, "(1x,a)", {" "});
     if (unit_close(psparams_90.IUPLOT) != IOSTAT_OK) ierr = 1;
   }
