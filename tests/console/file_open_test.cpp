@@ -87,12 +87,12 @@ TEST_F(FileOpenTest, Opef1TakesTheOfferedNameAndHandsBackItsBaseName) {
 
 TEST_F(FileOpenTest, Opef1MissingFileRetryDeclinedProceeds) {
   const std::string missing = path("none.txt");
-  std::string fname = padded(missing, 40);
+  std::string fname = padded(missing, 100);
   input("\n\nn\n");  // the offered name, Return at the pause, no retry
   int ierr = -1;
   opef1(fname, "alternate standard input", 15, "old", "read", 0, -1, ierr);
   EXPECT_EQ(ierr, 1);
-  EXPECT_EQ(fname, padded(missing, 40));
+  EXPECT_EQ(fname, padded(missing, 100));
   EXPECT_FALSE(unit_connected(15));
   EXPECT_TRUE(lines_in_order(
       lines(), {" Enter alternate standard input file name", kSlashes, warning_name_line("opef1      "), kSlashes,
