@@ -41,15 +41,16 @@ class WorkFolder {
   }
 
  private:
+  // Made once, under TMPDIR (else /tmp), and removed when the fuzzer ends.
   static const char* folder() {
-    static char name[] = "/tmp/vorandel-fuzz-XXXXXX";
+    static std::string name = (std::filesystem::temp_directory_path() / "vorandel-fuzz-XXXXXX").string();
     static const bool made = [] {
-      if (!mkdtemp(name)) std::abort();
+      if (!mkdtemp(name.data())) std::abort();
       std::atexit([] { std::filesystem::remove_all(name); });
       return true;
     }();
     (void)made;
-    return name;
+    return name.c_str();
   }
   char previous_[4096];
 };

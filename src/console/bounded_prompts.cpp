@@ -6,6 +6,7 @@
 #include "console/frames.h"
 #include "console/prompt_steps.h"
 #include "console/prompts.h"
+#include "console/restrict_warning.h"
 
 namespace {
 
@@ -18,7 +19,10 @@ NumberBounds<int> integer_bounds(int lower, int upper) {
   int nlower, nupper;
   integlen(nlower, lower);
   integlen(nupper, upper);
+  // GCC 12 wrongly warns of an overlap here (see console/restrict_warning.h).
+  BEGIN_NO_WRONG_RESTRICT_WARNING
   return {lower, upper, "[" + fmt_i(lower, nlower) + "," + fmt_i(upper, nupper) + "]"};
+  END_NO_WRONG_RESTRICT_WARNING
 }
 
 // A fixed-point field used for values whose magnitude lies below `below`.
@@ -72,8 +76,11 @@ void inrealvindef(float& answer, const std::string& prompt, float rdefault, floa
   float default_magnitude = bound_magnitude;
   if (std::fabs(answer) > default_magnitude) default_magnitude = std::fabs(answer);
   if (std::fabs(rdefault) > default_magnitude) default_magnitude = std::fabs(rdefault);
+  // GCC 12 wrongly warns of an overlap here (see console/restrict_warning.h).
+  BEGIN_NO_WRONG_RESTRICT_WARNING
   std::string shown = "[" + real_in_field(lower, bound_magnitude, kBoundFields) + "," +
                       real_in_field(upper, bound_magnitude, kBoundFields) + "]";
+  END_NO_WRONG_RESTRICT_WARNING
   answer = ask_number<float>({.id = kInrealvindef,
                               .prompt = prompt,
                               .edit = "g12.6",

@@ -6,6 +6,7 @@
 
 #include "console/format.h"
 #include "console/iocom.h"
+#include "console/restrict_warning.h"
 
 namespace {
 
@@ -13,7 +14,10 @@ namespace {
 void write_picture(int indent, std::span<const char* const> rows) {
   int out = iocom.iustdout;
   write_fmt(out, "(1x,a)", {" "});
+  // GCC 12 wrongly warns of an overlap here (see console/restrict_warning.h).
+  BEGIN_NO_WRONG_RESTRICT_WARNING
   for (const char* row : rows) write_fmt(out, "(" + std::to_string(indent) + "x,a)", {row});
+  END_NO_WRONG_RESTRICT_WARNING
   write_fmt(out, "(1x,a)", {" "});
 }
 

@@ -1,5 +1,9 @@
 #include "console/file_open.h"
 
+#include <cctype>
+#include <system_error>
+
+#include "console/endpictures.h"
 #include "console/format.h"
 #include "console/frames.h"
 #include "console/iocom.h"
@@ -8,7 +12,6 @@
 #include "console/stop.h"
 #include "console/textlen.h"
 #include "console/units.h"
-#include "console/endpictures.h"
 
 namespace {
 
@@ -44,13 +47,17 @@ void ask_name(Opening& o) {
 
 // Opens the name on the unit; the file name loses its trailing blanks, so
 // an all-blank name is an empty one, which never opens. Status and action
-// words that mean nothing make the open fail.
-bool open_name(const Opening& o, int unit, const std::string& status, const std::string& action) {
+// words that mean nothing make the open fail. why: the reason of a failure.
+bool open_name(const Opening& o, int unit, const std::string& status, const std::string& action,
+               std::error_code& why) {
   FileStatus s;
   FileAction a;
-  if (!parse_file_status(status, s) || !parse_file_action(action, a)) return false;
+  if (!parse_file_status(status, s) || !parse_file_action(action, a)) {
+    why = std::make_error_code(std::errc::invalid_argument);
+    return false;
+  }
   std::string path = o.name.substr(0, o.name.find_last_not_of(' ') + 1);
-  return unit_open(unit, path, s, a) == IOSTAT_OK;
+  return unit_open(unit, path, s, a, why) == IOSTAT_OK;
 }
 
 // The lines that say which file failed to open on which unit.
@@ -58,6 +65,15 @@ void failure_lines(int out, const std::string& what, const Opening& o, int unit)
   unit_write_line(out, what + o.label + " FILE");
   unit_write_line(out, " File name = " + o.name);
   unit_write_line(out, " for unit = " + fmt_i(unit, 4));
+}
+
+// The line of a retry frame that says why the file did not open, in the
+// system's words ("==> FILE EXISTS", "==> PERMISSION DENIED"): a name
+// that is refused again and again tells the user what to change.
+void reason_line(int out, const std::error_code& why) {
+  std::string reason = why.message();
+  for (char& c : reason) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  unit_write_line(out, " ==> " + reason);
 }
 
 }  // namespace
@@ -70,7 +86,8 @@ void opef1(std::string& fname, const std::string& label, int unit, const std::st
     ierr = 0;
     if (mode != 7) opening_box(kOpef1, o);
     if (mode == 0) ask_name(o);
-    if (open_name(o, unit, status, action)) {
+    std::error_code why;
+    if (open_name(o, unit, status, action, why)) {
       int lbase;
       path2basename(lbase, fname, o.name);
       return;
@@ -79,6 +96,7 @@ void opef1(std::string& fname, const std::string& label, int unit, const std::st
     if (mode != 0) break;
     warninghead(kOpef1);
     failure_lines(out, " COULD NOT OPEN ", o, unit);
+    reason_line(out, why);
     unit_write_line(out, " ===> RETRYING TO OPEN THE FILE");
     warningtail00();
     bool retry = true;
@@ -110,7 +128,8 @@ void opef2(std::string& fname, const std::string& label, int unit, const std::st
   for (;;) {
     if (mode != 7) opening_box(kOpef2, o);
     if (mode == 0) ask_name(o);
-    if (open_name(o, unit, status, action)) {
+    std::error_code why;
+    if (open_name(o, unit, status, action, why)) {
       int lbase;
       path2basename(lbase, fname, o.name);
       return;
@@ -118,6 +137,7 @@ void opef2(std::string& fname, const std::string& label, int unit, const std::st
     if (mode != 0) break;
     warninghead(kOpef2);
     failure_lines(out, " COULD NOT OPEN ", o, unit);
+    reason_line(out, why);
     unit_write_line(out, " ===> RETRYING");
     warningtail00();
   }

@@ -3,6 +3,7 @@
 #include "console/format.h"
 #include "console/frame_repeats.h"
 #include "console/iocom.h"
+#include "console/restrict_warning.h"
 #include "console/textlen.h"
 #include "console/units.h"
 
@@ -33,7 +34,10 @@ std::string date_field(const std::string& date) {
 void menuhead(const std::string& heading, const std::string& version, const std::string& date) {
   int out = iocom.iustdout;
   unit_write_line(out, rule('@'));
+  // GCC 12 wrongly warns of an overlap here (see console/restrict_warning.h).
+  BEGIN_NO_WRONG_RESTRICT_WARNING
   unit_write_line(out, " " + padded(heading, 33) + " " + version_field(version) + " " + date_field(date));
+  END_NO_WRONG_RESTRICT_WARNING
   unit_write_line(out, " @" + std::string(49, '='));
 }
 

@@ -3,6 +3,7 @@
 #include "console/answer_input.h"
 #include "console/frames.h"
 #include "console/iocom.h"
+#include "console/restrict_warning.h"
 #include "console/stop.h"
 #include "console/textlen.h"
 #include "console/units.h"
@@ -25,7 +26,10 @@ void inlogicdef2(bool& l, const std::string& prompt, bool ldef, int iuin, int iu
   ierr = 0;
   unit_write_line(iuout, " " + std::string(42, '.'));
   for (;;) {
+    // GCC 12 wrongly warns of an overlap here (see console/restrict_warning.h).
+    BEGIN_NO_WRONG_RESTRICT_WARNING
     unit_write_line(iuout, " " + trimmed(prompt) + " ?");
+    END_NO_WRONG_RESTRICT_WARNING
     unit_write_line(iuout, " Enter (0/1)(n/y)(N/Y)");
     unit_write_line(iuout, " or return for default value or h for help");
     unit_write_line(iuout, std::string(" Default = ") + yes_no_word(ldef));

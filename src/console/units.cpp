@@ -1,5 +1,6 @@
 #include "console/units.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,28 @@ void end_holding(Unit& u, bool write) {
     if (write_out(u, line) != IOSTAT_OK) return;
 }
 
+// Reads up to the next line feed, as std::getline does, but takes at most
+// kMaxLineBytes: a longer line marks the stream bad and is a read error.
+int read_bounded_line(std::istream& in, std::string& line) {
+  line.clear();
+  std::istream::sentry sound(in, true);
+  if (!sound) return in.bad() ? IOSTAT_ERROR : IOSTAT_END;
+  std::streambuf* buffer = in.rdbuf();
+  for (;;) {
+    int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+      return line.empty() ? IOSTAT_END : IOSTAT_OK;
+    }
+    if (c == '\n') return IOSTAT_OK;
+    if (line.size() == kMaxLineBytes) {
+      in.setstate(std::ios::badbit);
+      return IOSTAT_ERROR;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -113,17 +136,23 @@ bool parse_file_action(const std::string& word, FileAction& action) {
   return true;
 }
 
-int unit_open(int unit, const std::string& path, FileStatus status, FileAction action) {
+int unit_open(int unit, const std::string& path, FileStatus status, FileAction action, std::error_code& why) {
   unit_close(unit);
+  why.clear();
+  auto refused = [&why](std::errc reason) {
+    why = std::make_error_code(reason);
+    return IOSTAT_ERROR;
+  };
   std::error_code ec;
   bool exists = std::filesystem::exists(path, ec);
-  if (path.empty() || std::filesystem::is_directory(path, ec)) return IOSTAT_ERROR;
-  if (status == FileStatus::Old && !exists) return IOSTAT_ERROR;
-  if (status == FileStatus::New && exists) return IOSTAT_ERROR;
+  if (path.empty()) return refused(std::errc::no_such_file_or_directory);
+  if (std::filesystem::is_directory(path, ec)) return refused(std::errc::is_a_directory);
+  if (status == FileStatus::Old && !exists) return refused(std::errc::no_such_file_or_directory);
+  if (status == FileStatus::New && exists) return refused(std::errc::file_exists);
   std::ios::openmode mode{};
   switch (action) {
     case FileAction::Read:
-      if (!exists) return IOSTAT_ERROR;
+      if (!exists) return refused(std::errc::no_such_file_or_directory);
       mode = std::ios::in;
       break;
     case FileAction::Write:
@@ -133,8 +162,12 @@ int unit_open(int unit, const std::string& path, FileStatus status, FileAction a
       mode = exists ? (std::ios::in | std::ios::out) : (std::ios::in | std::ios::out | std::ios::trunc);
       break;
   }
+  errno = 0;
   auto file = std::make_unique<std::fstream>(path, mode | std::ios::binary);
-  if (!file->is_open()) return IOSTAT_ERROR;
+  if (!file->is_open()) {
+    why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    return IOSTAT_ERROR;
+  }
   Unit u;
   u.name = path;
   if (action != FileAction::Write) u.in = file.get();
@@ -142,6 +175,11 @@ int unit_open(int unit, const std::string& path, FileStatus status, FileAction a
   u.file = std::move(file);
   table().units[unit] = std::move(u);
   return IOSTAT_OK;
+}
+
+int unit_open(int unit, const std::string& path, FileStatus status, FileAction action) {
+  std::error_code why;
+  return unit_open(unit, path, status, action, why);
 }
 
 int unit_close(int unit) {
@@ -180,12 +218,9 @@ int unit_read_line(int unit, std::string& line) {
     auto it = table().units.find(6);
     if (it != table().units.end() && it->second.out) it->second.out->flush();
   }
-  if (!std::getline(*u->in, line)) {
-    if (u->in->bad()) return IOSTAT_ERROR;
-    return IOSTAT_END;
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return IOSTAT_OK;
+  int status = read_bounded_line(*u->in, line);
+  if (status == IOSTAT_OK && !line.empty() && line.back() == '\r') line.pop_back();
+  return status;
 }
 
 int unit_write_line(int unit, const std::string& line) {

@@ -2,8 +2,10 @@
 // The unit table: every line the program reads or writes goes through a
 // numbered unit. Units 5 and 6 are the console (standard input and output);
 // other numbers are files opened by name. Tests bind units to in-memory text.
+#include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // I/O status of a unit operation, as iostat: 0 success, negative end of
@@ -17,7 +19,10 @@ enum class FileAction { Read, Write, ReadWrite };
 
 // Connects a file to a unit. Old: the file must exist; New: it must not;
 // Unknown: either. Write without Read truncates the file. A unit already
-// connected is closed first. Returns an iostat.
+// connected is closed first. Returns an iostat; when the open fails, why
+// holds the system's reason (the file exists for New, it does not for Old,
+// it is a folder, permission is denied, ...).
+int unit_open(int unit, const std::string& path, FileStatus status, FileAction action, std::error_code& why);
 int unit_open(int unit, const std::string& path, FileStatus status, FileAction action);
 // Parses the status and action words of the dialogue ("old", "new",
 // "unknown"; "read", "write", "readwrite"); an unknown word gives false.
@@ -32,7 +37,14 @@ bool unit_connected(int unit);
 // for the console).
 std::string unit_name(int unit);
 
+// The longest line a read takes, its line feed not counted.
+constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
+
 // Reads one line (without its line feed and one trailing carriage return).
+// A line longer than kMaxLineBytes (a file without line feeds, a device
+// that never ends a line) is a read error after that many bytes, and the
+// unit reads nothing more until it is rewound: a read holds a bounded
+// amount of memory and always ends.
 // Every line held back on any unit is written out first, so that what was
 // written before a question is seen before its answer is read.
 int unit_read_line(int unit, std::string& line);

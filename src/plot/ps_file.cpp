@@ -1,5 +1,6 @@
 // Opening, paging and closing the PostScript plot file, the page-format
 // settings file, and the stroke and colour lines of the page body.
+#include <filesystem>
 #include <string>
 
 #include "console/file_open.h"
@@ -8,6 +9,7 @@
 #include "console/iocom.h"
 #include "console/listread.h"
 #include "console/prompts.h"
+#include "console/restrict_warning.h"
 #include "console/stop.h"
 #include "console/textlen.h"
 #include "console/units.h"
@@ -58,15 +60,25 @@ void fill_fonts() {
 // Console lines: each item after one blank.
 void say(const std::string& text) { unit_write_line(iocom.iustdout, " " + text); }
 
+// A device, a pipe or a socket in the settings file's place (a link to
+// /dev/zero, say) is a bad settings file: it is neither read, which might
+// never end, nor written.
+bool settings_file_is_device() {
+  std::error_code ec;
+  return std::filesystem::is_other(std::filesystem::status(kPageSettingsFile, ec));
+}
+
 // The page format kept from the last run. valid is false when the file is
-// missing, holds no integer at its beginning or one outside 1..4; the
-// format is then 1.
+// missing, is a device, cannot be read (its first line longer than
+// kMaxLineBytes, say), holds no integer at its beginning or one outside
+// 1..4; the format is then 1.
 struct PageSettings {
   int format = 1;
   bool valid = false;
 };
 
 PageSettings read_page_settings() {
+  if (settings_file_is_device()) return {};
   std::string name = kPageSettingsFile;
   int ierr = 0;
   opef1(name, "plot init", psparams_90.IUPLOT, "old", "read", 7, -1, ierr);
@@ -111,16 +123,19 @@ int ask_page_format(int format) {
 }
 
 // Writes the format into the settings file for the next opening and the
-// next run; a file that cannot be written leaves the format for this
-// opening only.
+// next run; a file that cannot be written, or a device, leaves the format
+// for this opening only.
 void rewrite_page_settings(int format) {
   std::string name = kPageSettingsFile;
   say(kRule43);
   say("updating or creating " + name);
-  int ierr = 0;
-  opef1(name, "plot init", psparams_90.IUPLOT, "unknown", "write", 7, 0, ierr);
+  int ierr = 1;
+  if (!settings_file_is_device()) opef1(name, "plot init", psparams_90.IUPLOT, "unknown", "write", 7, 0, ierr);
   if (ierr == 0) {
+    // GCC 12 wrongly warns of an overlap here (see console/restrict_warning.h).
+    BEGIN_NO_WRONG_RESTRICT_WARNING
     write_fmt(psparams_90.IUPLOT, "(1x,i2,1x,a)", {format, "'" + trimmed(psparams_90.NAMSIZE(format)) + "'"});
+    END_NO_WRONG_RESTRICT_WARNING
     write_fmt(psparams_90.IUPLOT, "(1x,a)", {" "});
     if (unit_close(psparams_90.IUPLOT) != IOSTAT_OK) ierr = 1;
   }

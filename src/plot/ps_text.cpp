@@ -4,6 +4,7 @@
 
 #include "console/format.h"
 #include "console/numtext.h"
+#include "console/restrict_warning.h"
 #include "console/textlen.h"
 #include "console/units.h"
 #include "math/math.h"
@@ -81,6 +82,8 @@ void PostScriptDevice::text(float x, float y, const std::string& text) {
   psrgbcolor(3);
 
   int h = a % 4;
+  // GCC 12 wrongly warns of an overlap here (see console/restrict_warning.h).
+  BEGIN_NO_WRONG_RESTRICT_WARNING
   if (h <= 1) {
     unit_write_line(u, "(" + psstring(shown) + ") show");
   } else {
@@ -88,5 +91,6 @@ void PostScriptDevice::text(float x, float y, const std::string& text) {
     write_fmt(u, "(a,1x,i2,1x,a)", {"dup stringwidth pop", h - 4, "div 0 rmoveto"});
     unit_write_line(u, "show");
   }
+  END_NO_WRONG_RESTRICT_WARNING
   if (angle != 0.0f) write_fmt(u, "(f7.2,1x,a)", {-angle, "rotate"});
 }

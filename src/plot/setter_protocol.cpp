@@ -5,6 +5,7 @@
 #include "console/format.h"
 #include "console/iocom.h"
 #include "console/prompts.h"
+#include "console/restrict_warning.h"
 #include "console/units.h"
 #include "plot/plot_state.h"
 
@@ -33,8 +34,11 @@ void write_note(const SetterTable<T>& s) {
         case NoteValue::ColourName:
           if constexpr (std::is_same_v<T, int>) text += " " + pltcharblk.COLORNAM(s.initial);
           break;
+        // GCC 12 wrongly warns of an overlap here (see console/restrict_warning.h).
+        BEGIN_NO_WRONG_RESTRICT_WARNING
         case NoteValue::Value: text += " " + number(s.initial, s.int_width); break;
         case NoteValue::ValueInCm: text += " " + number(s.initial, s.int_width) + " cm"; break;
+        END_NO_WRONG_RESTRICT_WARNING
       }
     }
     line(text);

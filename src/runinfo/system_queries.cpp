@@ -12,6 +12,7 @@
 #include "console/format.h"
 #include "console/frames.h"
 #include "console/iocom.h"
+#include "console/restrict_warning.h"
 #include "console/textlen.h"
 #include "console/units.h"
 
@@ -143,7 +144,10 @@ void osversion_from(const std::string& release_path, std::string& system) {
   bool opened = read_keyed_file(release_path, '=', table);
   std::string name = table.contains("ID") ? unquoted(table["ID"]) : table.contains("NAME") ? unquoted(table["NAME"]) : "";
   if (!name.empty()) {
+    // GCC 12 wrongly warns of an overlap here (see console/restrict_warning.h).
+    BEGIN_NO_WRONG_RESTRICT_WARNING
     if (table.contains("VERSION_ID")) name += "_" + unquoted(table["VERSION_ID"]);
+    END_NO_WRONG_RESTRICT_WARNING
     assign(system, name);
   } else if (utsname u{}; uname(&u) == 0) {
     assign(system, std::string(u.sysname) + "_" + u.release);

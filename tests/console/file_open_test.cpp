@@ -2,7 +2,11 @@
 // severity, the file statuses, and the base name handed back.
 #include "console/file_open.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "console/stop.h"
 #include "console/textlen.h"
@@ -83,17 +87,18 @@ TEST_F(FileOpenTest, Opef1TakesTheOfferedNameAndHandsBackItsBaseName) {
 
 TEST_F(FileOpenTest, Opef1MissingFileRetryDeclinedProceeds) {
   const std::string missing = path("none.txt");
-  std::string fname = padded(missing, 40);
+  std::string fname = padded(missing, 100);
   input("\n\nn\n");  // the offered name, Return at the pause, no retry
   int ierr = -1;
   opef1(fname, "alternate standard input", 15, "old", "read", 0, -1, ierr);
   EXPECT_EQ(ierr, 1);
-  EXPECT_EQ(fname, padded(missing, 40));
+  EXPECT_EQ(fname, padded(missing, 100));
   EXPECT_FALSE(unit_connected(15));
   EXPECT_TRUE(lines_in_order(
       lines(), {" Enter alternate standard input file name", kSlashes, warning_name_line("opef1      "), kSlashes,
                 " COULD NOT OPEN alternate standard input FILE", " File name = " + padded(missing, 250),
-                " for unit =   15", " ===> RETRYING TO OPEN THE FILE", " ===> HIT RETURN TO CONTINUE", kSlashes,
+                " for unit =   15", " ==> NO SUCH FILE OR DIRECTORY", " ===> RETRYING TO OPEN THE FILE",
+                " ===> HIT RETURN TO CONTINUE", kSlashes,
                 kDots, " Retry (1) or proceed without retrying (0) ?", " Default = Yes", " New value =  No ", kDots,
                 kDashes, " Could not open alternate standard input file", " => Proceeding", kDashes}));
   EXPECT_EQ(lines().back(), kDashes);
@@ -235,9 +240,45 @@ TEST_F(FileOpenTest, Opef2NewRefusesAnExistingNameAndAsksAgain) {
   EXPECT_TRUE(lines_in_order(
       lines(), {kOpef2Head, " OPENING column data output FILE", " Enter column data output file name", kSlashes,
                 warning_name_line("opef2               "), kSlashes, " COULD NOT OPEN column data output FILE",
-                " File name = " + padded(taken, 250), " for unit =   30", " ===> RETRYING", kSlashes, kOpef2Head,
+                " File name = " + padded(taken, 250), " for unit =   30", " ==> FILE EXISTS", " ===> RETRYING", kSlashes,
+                kOpef2Head,
                 " OPENING column data output FILE", " Enter column data output file name", " Default = " + taken,
                 " New value = " + padded(path("fresh.col"), 250)}));
+}
+
+// The retry frame says why the name did not open, in the system's words,
+// right before its retry line.
+TEST_F(FileOpenTest, RetryFrameSaysWhyTheFileDidNotOpen) {
+  write_file("taken.col", "keep me\n");
+  std::filesystem::create_directory(path("folder"));
+  struct Case {
+    const char* what;
+    std::string name;
+    const char* status;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"an existing name for a new file", path("taken.col"), "new", " ==> FILE EXISTS"},
+      {"a missing name for an old file", path("none.col"), "old", " ==> NO SUCH FILE OR DIRECTORY"},
+      {"a folder", path("folder"), "new", " ==> IS A DIRECTORY"},
+      {"a name below a file", path("taken.col") + "/x.col", "new", " ==> NOT A DIRECTORY"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear_output();
+    std::string fname = padded(c.name, 100);
+    // The offered name, Return at the pause, then a name that opens.
+    const bool old = std::string(c.status) == "old";
+    input("\n\n" + path(old ? "taken.col" : "fresh.col") + "\n");
+    opef2(fname, "column data", 30, c.status, 0);
+    unit_close(30);
+    std::filesystem::remove(path("fresh.col"));
+    std::vector<std::string> shown = lines();
+    auto unit_line = std::find(shown.begin(), shown.end(), " for unit =   30");
+    ASSERT_GE(std::distance(unit_line, shown.end()), 3) << output();
+    EXPECT_EQ(*(unit_line + 1), c.reason);
+    EXPECT_EQ(*(unit_line + 2), " ===> RETRYING");
+  }
 }
 
 TEST_F(FileOpenTest, Opef2OldOpensForReading) {

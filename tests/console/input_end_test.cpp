@@ -3,7 +3,6 @@
 // run with status 3 instead of asking again and again.
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <functional>
 
 #include "console/command_files.h"
@@ -11,6 +10,7 @@
 #include "console/severity.h"
 #include "console/stop.h"
 #include "support/console_fixture.h"
+#include "support/temp_folder.h"
 #include "support/transcript.h"
 
 namespace {
@@ -67,14 +67,7 @@ class CommandFileEndTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    // Each test process has its own folder: ctest runs tests in parallel.
-    dir_ = std::filesystem::path(::testing::TempDir()) / ("vd-cmdend-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-    path_ = dir_ / "answers.cmd";
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    ConsoleTest::TearDown();
+    path_ = folder_.path() / "answers.cmd";
   }
   // Starts a command file holding the text, as the command-file menu does.
   void start_command_file(const std::string& text) {
@@ -85,7 +78,7 @@ class CommandFileEndTest : public ConsoleTest {
     iocom.lcmdfopen = true;
     iocom.LWITO(2) = false;
   }
-  std::filesystem::path dir_;
+  TempFolder folder_;
   std::filesystem::path path_;
 };
 

@@ -1,6 +1,8 @@
 // The unit table's output: a failed write (a full device, a file size
 // limit) is remembered by the unit, reported by every later write, flush
-// and close, and the lines written are those the file really holds.
+// and close, and the lines written are those the file really holds. Its
+// input: a line longer than the bound is a read error, which holds no more
+// than the bound in memory. Lines held back on the console.
 #include "console/units.h"
 
 #include <memory>
@@ -82,6 +84,41 @@ TEST(UnitHolding, HeldLinesAreLetOutDroppedOrReleasedByARead) {
   EXPECT_EQ(unit_captured(6), "kept\nafter\nquestion\n");
   EXPECT_EQ(unit_held_lines(6), nullptr);
   units_reset();
+}
+
+// A line up to the bound is read whole; a longer one is a read error after
+// the bound, and the unit reads nothing more of the file until it is
+// rewound.
+TEST_F(UnitsTest, LinesLongerThanTheBoundAreReadErrors) {
+  struct Case {
+    const char* what;
+    std::size_t length;
+    bool read;
+  };
+  const Case cases[] = {
+      {"a line as long as the bound", kMaxLineBytes, true},
+      {"one byte more", kMaxLineBytes + 1, false},
+      {"a line of 10 MiB", std::size_t{10} << 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string file = write_file("long.txt", "first\r\n" + std::string(c.length, '7') + "\nlast\n");
+    ASSERT_EQ(unit_open(kUnit, file, FileStatus::Old, FileAction::Read), IOSTAT_OK);
+    std::string line;
+    ASSERT_EQ(unit_read_line(kUnit, line), IOSTAT_OK);
+    EXPECT_EQ(line, "first");
+    EXPECT_EQ(unit_read_line(kUnit, line), c.read ? IOSTAT_OK : IOSTAT_ERROR);
+    EXPECT_LE(line.size(), kMaxLineBytes);
+    EXPECT_LE(line.capacity(), 2 * kMaxLineBytes);
+    EXPECT_EQ(unit_read_line(kUnit, line), c.read ? IOSTAT_OK : IOSTAT_ERROR);
+    if (c.read) {
+      EXPECT_EQ(line, "last");
+    }
+    ASSERT_EQ(unit_rewind(kUnit), IOSTAT_OK);
+    EXPECT_EQ(unit_read_line(kUnit, line), IOSTAT_OK);
+    EXPECT_EQ(line, "first");
+    unit_close(kUnit);
+  }
 }
 
 }  // namespace

@@ -3,17 +3,16 @@
 // the test tracks of command 321, a wall plot page into another, and the
 // statistics pages 200 and 211 into a third, and prints the AzCmax
 // statistics; every file renders in Ghostscript.
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "gtest/gtest.h"
 #include "support/ghostscript.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -34,9 +33,8 @@ int pages_of(const fs::path& p) {
 
 TEST(ExampleSession, DrawsTheDepthLogsTheWallAndTheStatisticsOfTheExampleLog) {
   const fs::path examples = fs::path(VORANDEL_TEST_DATA).parent_path() / "examples";
-  const fs::path dir = fs::temp_directory_path() / ("vorandel_example_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const TempFolder folder;
+  const fs::path& dir = folder.path();
   fs::copy_file(examples / "well_type210.txt", dir / "well_type210.txt");
   const std::string command = "cd '" + dir.string() + "' && '" + VORANDEL_BINARY + "' < '" +
                               (examples / "depth_logs.txt").string() + "' > session.txt";
@@ -63,7 +61,6 @@ TEST(ExampleSession, DrawsTheDepthLogsTheWallAndTheStatisticsOfTheExampleLog) {
     EXPECT_EQ(std::count(session.begin(), session.end(), command), 1) << command;
   EXPECT_EQ(std::count(session.begin(), session.end(), " AzCmax statistics"), 1);
   EXPECT_EQ(std::count(session.begin(), session.end(), " CIRCULAR STATISTICS [360/K]"), 2);
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "plot/plot_state.h"
 #include "support/drawing_fixture.h"
 #include "support/plot_file_fixture.h"
+#include "support/temp_folder.h"
 #include "well/log_layout.h"
 
 namespace {
@@ -95,21 +96,12 @@ class SelectedDataLogsTest : public SelectedPage<DrawingTest> {
  protected:
   void SetUp() override {
     SelectedPage<DrawingTest>::SetUp();
-    static int count = 0;
-    folder_ = std::filesystem::absolute(std::filesystem::path(::testing::TempDir()) /
-                                        ("vs" + std::to_string(getpid()) + "-" + std::to_string(++count)));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     prepare();
     device.calls.clear();
   }
-  void TearDown() override {
-    SelectedPage<DrawingTest>::TearDown();
-    std::filesystem::remove_all(folder_);
-  }
   std::string write_file(const std::string& name, const std::string& text) const {
-    std::ofstream(folder_ / name, std::ios::binary) << text;
-    return (folder_ / name).string();
+    std::ofstream(folder_.path() / name, std::ios::binary) << text;
+    return (folder_.path() / name).string();
   }
 
   static float user_x(float xdev, int k) { return (xdev - plt1blk.US0TODE(1, k)) / plt1blk.USTODE(k)(1, 1); }
@@ -126,7 +118,7 @@ class SelectedDataLogsTest : public SelectedPage<DrawingTest> {
     }
     return r;
   }
-  std::filesystem::path folder_;
+  TempFolder folder_;
 };
 
 void expect_picks(const std::vector<Pick>& got, const std::vector<Pick>& expected, const std::string& what) {

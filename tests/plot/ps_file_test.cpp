@@ -49,7 +49,7 @@ TEST_F(PsFileTest, WithoutColoursNoColourLineIsWritten) {
 struct SettingsCase {
   const char* label;
   bool present;
-  const char* content;
+  std::string content;
   int format;
   bool rewritten;
 };
@@ -89,8 +89,26 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsCase{"LandscapeLetterKept", true, "4", 4, false},
                       SettingsCase{"Missing", false, "", 1, true}, SettingsCase{"Empty", true, "", 1, true},
                       SettingsCase{"Zero", true, "0", 1, true}, SettingsCase{"Five", true, "5", 1, true},
-                      SettingsCase{"Text", true, "Landscape", 1, true}),
+                      SettingsCase{"Text", true, "Landscape", 1, true},
+                      // The format after a first line longer than a line read takes.
+                      SettingsCase{"LineOverTheBound", true, std::string(kMaxLineBytes, ' ') + "3", 1, true}),
     [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.label); });
+
+// A device in the settings file's place is a bad settings file, neither
+// read nor written: the default page, and the lines that say the settings
+// are not saved.
+TEST_F(PsFileTest, ASettingsFileThatIsADeviceIsNeitherReadNorWritten) {
+  std::filesystem::create_symlink("/dev/null", kPageSettingsFile);
+  open_plot();
+  std::vector<std::string> lines = close_plot();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[3], "%%BoundingBox:    0    0  595  842");
+  EXPECT_TRUE(lines_in_order(this->lines(), {" updating or creating qravo9_ini.txt",
+                                             " Could not update or create qravo9_ini.txt",
+                                             " => altered defaults are not saved for next run", " => Proceeding"}));
+  EXPECT_EQ(output().find("updated or created"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_symlink(kPageSettingsFile));
+}
 
 TEST_F(PsFileTest, ChangingTheFormatShowsTheMenuAndRewritesTheFile) {
   open_plot("n\n4\n");

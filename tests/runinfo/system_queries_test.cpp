@@ -5,6 +5,7 @@
 
 #include "console/textlen.h"
 #include "support/console_fixture.h"
+#include "support/temp_folder.h"
 #include "support/transcript.h"
 
 namespace {
@@ -13,21 +14,12 @@ namespace fs = std::filesystem;
 
 class SystemQueriesTest : public ConsoleTest {
  protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    dir = fs::path(::testing::TempDir()) / ("vorandel-queries-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    fs::remove_all(dir);
-    ConsoleTest::TearDown();
-  }
   std::string file(const std::string& name, const std::string& contents) {
-    fs::path p = dir / name;
+    fs::path p = folder_.path() / name;
     std::ofstream(p) << contents;
     return p.string();
   }
-  fs::path dir;
+  TempFolder folder_;
 };
 
 const std::string kWarningRule = " " + std::string(50, '/');
@@ -67,7 +59,7 @@ TEST_F(SystemQueriesTest, ProcessorFallsBackWithAReportThatDoesNotPause) {
     bool exists;
     std::vector<std::string> report;
   };
-  std::string missing = (dir / "none").string();
+  std::string missing = (folder_.path() / "none").string();
   std::string keyless = file("cpuinfo", "processor\t: 0\nHardware\t: BCM2835\n");
   const Case cases[] = {
       {false,
@@ -109,7 +101,7 @@ TEST_F(SystemQueriesTest, SystemFromTheReleaseFile) {
 
 TEST_F(SystemQueriesTest, SystemWithoutReleaseFileAsksTheKernel) {
   std::string system(13, ' ');
-  osversion_from((dir / "none").string(), system);
+  osversion_from((folder_.path() / "none").string(), system);
   EXPECT_NE(trimmed(system), "MacOSX");
   EXPECT_NE(system, std::string(13, ' '));
   EXPECT_EQ(output(), "");

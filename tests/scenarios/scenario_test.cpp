@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,12 +44,13 @@ std::vector<std::string> split_lines(const std::string& text) {
 struct RunResult {
   int status = -1;
   bool timed_out = false;
+  long peak_kib = 0;  // the peak resident memory of the run
   std::string transcript;
 };
 
 // Runs the binary in dir with input on standard input, every file it
 // writes (the transcript too) limited to file_size bytes; kills it after
-// the time limit.
+// the time limit. Its peak memory is what the system counted for it.
 RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_size) {
   RunResult r;
   fs::path out = dir / ".transcript";
@@ -64,17 +67,19 @@ RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_siz
   }
   auto start = std::chrono::steady_clock::now();
   int wstatus = 0;
+  rusage usage{};
   for (;;) {
-    pid_t done = waitpid(pid, &wstatus, WNOHANG);
+    pid_t done = wait4(pid, &wstatus, WNOHANG, &usage);
     if (done == pid) break;
     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
       kill(pid, SIGKILL);
-      waitpid(pid, &wstatus, 0);
+      wait4(pid, &wstatus, 0, &usage);
       r.timed_out = true;
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  r.peak_kib = usage.ru_maxrss;
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
   r.transcript = read_file(out);
   return r;
@@ -95,11 +100,11 @@ class Scenario : public ::testing::TestWithParam<std::string> {};
 TEST_P(Scenario, Runs) {
   const std::string name = GetParam();
   auto expect = split_lines(read_file(kScenarioDir / (name + ".expect")));
-  fs::path dir = fs::temp_directory_path() / ("vorandel-scenario-" + name + "-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const TempFolder folder;
+  const fs::path& dir = folder.path();
 
   int want_status = 0;
+  long memory_mib = 0;
   rlim_t file_size = kFileSizeLimit;
   for (const auto& line : expect) {
     if (line.rfind("fixture ", 0) == 0) {
@@ -108,6 +113,14 @@ TEST_P(Scenario, Runs) {
     } else if (line.rfind("example ", 0) == 0) {
       std::string f = line.substr(8);
       fs::copy(kExampleDir / f, dir / f);
+    } else if (line.rfind("link ", 0) == 0) {
+      // "link NAME TARGET"
+      std::istringstream words(line.substr(5));
+      std::string name, target;
+      words >> name >> target;
+      fs::create_symlink(target, dir / name);
+    } else if (line.rfind("memory ", 0) == 0) {
+      memory_mib = std::stol(line.substr(7));
     } else if (line.rfind("status ", 0) == 0) {
       want_status = std::stoi(line.substr(7));
     } else if (line.rfind("filesize ", 0) == 0) {
@@ -118,6 +131,9 @@ TEST_P(Scenario, Runs) {
   RunResult r = run_binary(dir, kScenarioDir / (name + ".in"), file_size);
   ASSERT_FALSE(r.timed_out) << "the run did not end in time";
   EXPECT_EQ(r.status, want_status);
+  if (memory_mib > 0) {
+    EXPECT_LT(r.peak_kib, memory_mib * 1024) << "peak memory in KiB";
+  }
   auto transcript = split_lines(r.transcript);
 
   std::size_t next = 0;
@@ -175,7 +191,6 @@ TEST_P(Scenario, Runs) {
       EXPECT_TRUE(renders_in_ghostscript(ps, log)) << line << "\n" << log;
     }
   }
-  if (!HasFailure()) fs::remove_all(dir);
 }
 
 std::vector<std::string> scenario_names() {

@@ -3,6 +3,8 @@
 // as a grey-level image (binary PGM) is compared pixel by pixel with a
 // reference image kept in the tests' data, after someone has looked at it.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -52,22 +54,35 @@ struct PictureMatch {
   int first_column = 0;
 };
 
+// Copies a rendering that does not match for review, under a name made
+// from kept_name with a random part (as mkstemps makes it) in the temporary
+// folder; returns where it is.
+inline std::string keep_for_review(const std::string& rendered, const std::string& kept_name) {
+  std::filesystem::path name(kept_name);
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / (name.stem().string() + "-XXXXXX" + name.extension().string())).string();
+  int fd = mkstemps(pattern.data(), static_cast<int>(name.extension().string().size()));
+  if (fd < 0) return "(not kept: " + pattern + " could not be made)";
+  close(fd);
+  std::filesystem::copy_file(rendered, pattern, std::filesystem::copy_options::overwrite_existing);
+  return pattern;
+}
+
 // Passes when the image in the file rendered matches the reference image
 // (a path below the tests' data). A rendering that does not match is kept
-// in the temporary folder, named kept_name, for review.
+// for review (keep_for_review).
 inline ::testing::AssertionResult matches_reference(const std::string& rendered, const std::string& reference,
                                                     const std::string& kept_name, const PictureMatch& match) {
   GreyImage actual, expected;
   if (!read_pgm(rendered, actual)) return ::testing::AssertionFailure() << "no rendering " << rendered;
-  std::filesystem::path kept = std::filesystem::temp_directory_path() / kept_name;
-  std::filesystem::copy_file(rendered, kept, std::filesystem::copy_options::overwrite_existing);
   std::string reference_path = std::string(VORANDEL_TEST_DATA) + "/" + reference;
   if (!read_pgm(reference_path, expected))
-    return ::testing::AssertionFailure() << "no reference image " << reference_path << "; see " << kept;
+    return ::testing::AssertionFailure() << "no reference image " << reference_path << "; see "
+                                         << keep_for_review(rendered, kept_name);
   if (actual.width != expected.width || actual.height != expected.height)
     return ::testing::AssertionFailure() << "the rendering is " << actual.width << " by " << actual.height
                                          << " pixels, the reference " << expected.width << " by " << expected.height
-                                         << "; see " << kept;
+                                         << "; see " << keep_for_review(rendered, kept_name);
   std::size_t differing = 0, compared = 0;
   for (int row = 0; row < actual.height; ++row) {
     for (int column = match.first_column; column < actual.width; ++column) {
@@ -79,7 +94,7 @@ inline ::testing::AssertionResult matches_reference(const std::string& rendered,
   }
   double share = static_cast<double>(differing) / static_cast<double>(compared);
   if (share > match.max_share)
-    return ::testing::AssertionFailure() << differing << " pixels differ; the rendering is in " << kept;
-  std::filesystem::remove(kept);
+    return ::testing::AssertionFailure() << differing << " pixels differ; the rendering is in "
+                                         << keep_for_review(rendered, kept_name);
   return ::testing::AssertionSuccess();
 }

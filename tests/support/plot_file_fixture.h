@@ -1,14 +1,13 @@
 #pragma once
 // A fixture for tests that write PostScript plot files. Each test runs in
-// a directory of its own (the settings file "qravo9_ini.txt" lives in the
-// working directory), starts from the start-up plot attributes, the angle
+// a fresh working folder of its own (the settings file "qravo9_ini.txt"
+// lives in the working folder), starts from the start-up plot attributes, the angle
 // constants and the centimetre-to-device mapping of an open plot file,
 // and on leaving has Ghostscript render every ".ps" file it wrote.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,6 +21,7 @@
 #include "plot/postscript.h"
 #include "support/console_fixture.h"
 #include "support/ghostscript.h"
+#include "support/temp_folder.h"
 
 class PlotFileTest : public ConsoleTest {
  protected:
@@ -37,23 +37,14 @@ class PlotFileTest : public ConsoleTest {
     scm2de();
     trigoset();
     clear_output();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("vorandel_plot_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    home_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
   }
 
   void TearDown() override {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.path())) {
       if (entry.path().extension() == ".ps") {
         EXPECT_TRUE(renders_in_ghostscript(entry.path().string()));
       }
     }
-    std::filesystem::current_path(home_);
-    std::filesystem::remove_all(dir_);
     psparams_90_clear();
     plt2blk_clear();
     plt1blk_clear();
@@ -129,6 +120,5 @@ class PlotFileTest : public ConsoleTest {
   std::string plot_name = "test.ps";
 
  private:
-  std::filesystem::path dir_;
-  std::filesystem::path home_;
+  WorkingFolder folder_;
 };

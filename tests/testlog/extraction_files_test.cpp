@@ -2,8 +2,6 @@
 // of the passing lines read back through the column reader, the writer's
 // menu left without writing, a second export under a name in use, a unit
 // already open, and a file that does not take its lines.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +10,7 @@
 
 #include "columns/columns.h"
 #include "console/units.h"
+#include "support/temp_folder.h"
 #include "test_log_fixture.h"
 #include "testlog/testlog.h"
 
@@ -25,19 +24,8 @@ const std::string kRule = kRule43;
 // test, where the extraction files are created under their default names.
 class ExtractionTest : public TestLogPage<DrawingTest> {
  protected:
-  void SetUp() override {
-    TestLogPage<DrawingTest>::SetUp();
-    static int count = 0;
-    folder_ = fs::temp_directory_path() / ("vorandel_extr_" + std::to_string(getpid()) + "_" + std::to_string(++count));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    home_ = fs::current_path();
-    fs::current_path(folder_);
-  }
   void TearDown() override {
     units_close_all();
-    fs::current_path(home_);
-    fs::remove_all(folder_);
     TestLogPage<DrawingTest>::TearDown();
   }
   // Five lines of the data file "  abc" (blanks around the name): lines 2
@@ -56,7 +44,7 @@ class ExtractionTest : public TestLogPage<DrawingTest> {
   }
   static bool exists(const std::string& name) { return fs::exists(name); }
 
-  fs::path folder_, home_;
+  WorkingFolder folder_;
 };
 
 // The parameter block of the default borehole parameters.
@@ -188,7 +176,7 @@ TEST_F(ExtractionTest, NoPassingLineAndNoRb) {
   prepare_abc();
   input("");
   plot(1, 5, false, 333);
-  EXPECT_TRUE(fs::is_empty(folder_));
+  EXPECT_TRUE(fs::is_empty(folder_.path()));
   EXPECT_EQ(output().find("file name"), std::string::npos);
   EXPECT_EQ(drawn_frames(calls()), (std::vector<DrawnFrame>{{5, "ASE DC&C OK", false}, {4, "DC>2.9", false}}));
 }
@@ -244,7 +232,7 @@ TEST_F(ExtractionTest, SecondExportUnderANameInUse) {
   clear_output();
   input("\nsecond.txt\n90\n");
   plot(1, 5, true, 333);
-  EXPECT_TRUE(lines_in_order(lines(), {" COULD NOT OPEN ASE output FILE", " ===> RETRYING",
+  EXPECT_TRUE(lines_in_order(lines(), {" COULD NOT OPEN ASE output FILE", " ==> FILE EXISTS", " ===> RETRYING",
                                        " Enter ASE output file name", " WRITING COMPLETED"}))
       << output();
   EXPECT_EQ(file("abc_extr_ase.txt"), first);
