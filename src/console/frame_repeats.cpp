@@ -28,11 +28,12 @@ struct CommandFrames {
   std::vector<FrameKind> kinds;
 };
 
-// The commands under way, innermost last, and the frame held back, if any.
+// The commands under way, innermost last, and the frame held back, if any:
+// the console output unit holds its lines until the tail decides, or until
+// a read lets them out.
 struct FrameRepeats {
   std::vector<CommandFrames> commands;
-  bool holding = false;
-  int unit = 0;  // the console output unit that holds the frame back
+  int unit = 0;  // the unit of the last frame held back
   std::string routine;
   std::size_t head_lines = 0;
 };
@@ -68,13 +69,8 @@ std::string message_of(const std::string& line) {
   return message;
 }
 
-// Ends the holding of the frame held back: written out, or forgotten.
-void end_hold(bool write) {
-  FrameRepeats& r = frame_repeats();
-  if (!r.holding) return;
-  r.holding = false;
-  unit_end_hold(r.unit, write);
-}
+// Ends the holding of the frame held back, if any: written out, or forgotten.
+void end_hold(bool write) { unit_end_hold(frame_repeats().unit, write); }
 
 }  // namespace
 
@@ -84,8 +80,6 @@ void frame_hold(const std::string& routine, std::size_t head_lines) {
   // Frames are held back only while they reach the console in one piece.
   if (r.commands.empty() || iocom.iuerrout != iocom.iustdout) return;
   unit_hold(iocom.iuerrout);
-  if (!unit_held_lines(iocom.iuerrout)) return;
-  r.holding = true;
   r.unit = iocom.iuerrout;
   r.routine = trimmed(routine);
   r.head_lines = head_lines;
@@ -93,12 +87,8 @@ void frame_hold(const std::string& routine, std::size_t head_lines) {
 
 bool frame_repeated() {
   FrameRepeats& r = frame_repeats();
-  if (!r.holding) return false;
   const std::vector<std::string>* held = unit_held_lines(r.unit);
-  if (!held) {
-    r.holding = false;  // a read wrote it out
-    return false;
-  }
+  if (!held) return false;
   const std::string message = held->size() > r.head_lines ? message_of((*held)[r.head_lines]) : "";
   std::vector<FrameKind>& kinds = r.commands.back().kinds;
   auto kind = std::find_if(kinds.begin(), kinds.end(),
