@@ -7,11 +7,14 @@
 // Runs the main program; a run that ends early still closes its plot file
 // with its trailer, and writes the end trailer when it ends as FAST QUIT.
 // Every file is closed with what it holds, and the exit status tells how
-// the run ended.
+// the run ended: a console that could not be written is a failure.
 int main() {
   // A file that grows past the size limit of the process fails its write,
   // which the writers report, instead of ending the run.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A console piped into a reader that has gone fails its write, which ends
+  // the run with the plot file finished, instead of killing the process.
+  std::signal(SIGPIPE, SIG_IGN);
   units_reset();
   int status = EXIT_QUIT;
   try {
@@ -20,5 +23,5 @@ int main() {
     status = end_stopped_run(stop);
   }
   units_close_all();
-  return status;
+  return run_exit_status(status);
 }

@@ -7,7 +7,11 @@
 #include "console/units.h"
 
 bool read_answer_line(int unit, std::string& line, const RoutineId& asker) {
-  if (unit_read_line(unit, line) == IOSTAT_OK) {
+  const int status = unit_read_line(unit, line);
+  // The read has just written out what was due: when the console could
+  // not take it, nobody sees the questions any more.
+  if (console_output_failure()) console_output_failed();
+  if (status == IOSTAT_OK) {
     frame_answer_read();
     return true;
   }

@@ -3,7 +3,7 @@
 // throws RunStop; the main program catches it, closes the open files with
 // what they hold and exits with the status.
 constexpr int EXIT_QUIT = 0;         // QUIT or FAST QUIT
-constexpr int EXIT_STOPPED = 1;      // stopped after an error
+constexpr int EXIT_STOPPED = 1;      // stopped after an error, or the console could not be written
 constexpr int EXIT_INPUT_ENDED = 3;  // the keyboard input ended
 
 struct RunStop {
@@ -17,3 +17,11 @@ struct RunStop {
 [[noreturn]] void stop_run();
 // The keyboard input ended where an answer was needed.
 [[noreturn]] void keyboard_input_ended();
+// The console output failed: nobody sees the questions any more, so the
+// run ends as at the end of the keyboard input, but as a failure.
+[[noreturn]] void console_output_failed();
+
+// The status the run exits with, once its files are closed: a console
+// output that failed, even at its last line, makes the run a failure. A
+// run that does not end as it was asked to says why on standard error.
+int run_exit_status(int status);

@@ -24,10 +24,13 @@ struct Unit {
   std::uintmax_t bytes = 0;  // their bytes, line feeds included
   bool holding = false;      // lines are kept in held instead of written
   std::vector<std::string> held{};
+  std::error_code why{};     // the system's reason of the first failed write
+  bool overlong = false;     // a read met a line longer than kMaxLineBytes
 };
 
 struct UnitTable {
   std::map<int, Unit> units;
+  std::vector<char> line_buffer;  // where a line is gathered, kMaxLineBytes + 1 bytes once used
   UnitTable() { reset(); }
   void reset() {
     units.clear();
@@ -46,9 +49,13 @@ Unit* find(int unit) {
   return it == table().units.end() ? nullptr : &it->second;
 }
 
-// Whether the unit's output is still sound; the first failure is kept.
+// Whether the unit's output is still sound; the first failure is kept,
+// with the system's reason of it.
 bool output_sound(Unit& u) {
-  if (!u.failed && !u.out->good()) u.failed = true;
+  if (!u.failed && !u.out->good()) {
+    u.failed = true;
+    u.why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+  }
   return !u.failed;
 }
 
@@ -86,29 +93,27 @@ void end_holding(Unit& u, bool write) {
 
 // Reads up to the next line feed, as std::getline does, but takes at most
 // kMaxLineBytes: a longer line marks the stream bad and is a read error.
-int read_bounded_line(std::istream& in, std::string& line) {
+// The stream's buffer is searched for the line feed a block at a time and
+// the line copied once, so a long file costs little more than its bytes.
+int read_bounded_line(Unit& u, std::string& line) {
+  std::istream& in = *u.in;
+  std::vector<char>& buffer = table().line_buffer;
+  if (buffer.empty()) buffer.resize(kMaxLineBytes + 1);
   line.clear();
-  std::istream::sentry sound(in, true);
-  if (!sound) return in.bad() ? IOSTAT_ERROR : IOSTAT_END;
-  std::streambuf* buffer = in.rdbuf();
-  for (;;) {
-    int c = buffer->sbumpc();
-    if (c == std::char_traits<char>::eof()) {
-      in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
-      return line.empty() ? IOSTAT_END : IOSTAT_OK;
-    }
-    if (c == '\n') return IOSTAT_OK;
-    if (line.size() == kMaxLineBytes) {
-      in.setstate(std::ios::badbit);
-      return IOSTAT_ERROR;
-    }
-    line.push_back(static_cast<char>(c));
+  in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  const auto taken = static_cast<std::size_t>(in.gcount());
+  if (in.bad()) return IOSTAT_ERROR;
+  if (in.fail() && !in.eof() && taken == kMaxLineBytes) {
+    u.overlong = true;
+    in.setstate(std::ios::badbit);
+    return IOSTAT_ERROR;
   }
+  if (taken == 0) return IOSTAT_END;
+  // Without end of file the line feed was taken, and counted.
+  line.assign(buffer.data(), in.eof() ? taken : taken - 1);
+  return IOSTAT_OK;
 }
 
-}  // namespace
-
-namespace {
 // The dialogue's open words, without blanks and in lower case.
 std::string open_word(const std::string& word) {
   std::string w;
@@ -116,6 +121,26 @@ std::string open_word(const std::string& word) {
     if (c != ' ') w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return w;
 }
+
+// A device read as a file (a link to /dev/urandom, a terminal) may hand out
+// bytes without end: it is refused, as its reason says.
+class OpeningCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "opening"; }
+  std::string message(int) const override { return "Not a regular file"; }
+};
+
+std::error_code not_a_regular_file() {
+  static const OpeningCategory category;
+  return {1, category};
+}
+
+bool is_device(const std::string& path) {
+  std::error_code ec;
+  auto type = std::filesystem::status(path, ec).type();
+  return type == std::filesystem::file_type::character || type == std::filesystem::file_type::block;
+}
+
 }  // namespace
 
 bool parse_file_status(const std::string& word, FileStatus& status) {
@@ -149,6 +174,10 @@ int unit_open(int unit, const std::string& path, FileStatus status, FileAction a
   if (std::filesystem::is_directory(path, ec)) return refused(std::errc::is_a_directory);
   if (status == FileStatus::Old && !exists) return refused(std::errc::no_such_file_or_directory);
   if (status == FileStatus::New && exists) return refused(std::errc::file_exists);
+  if (action != FileAction::Write && is_device(path)) {
+    why = not_a_regular_file();
+    return IOSTAT_ERROR;
+  }
   std::ios::openmode mode{};
   switch (action) {
     case FileAction::Read:
@@ -214,11 +243,8 @@ int unit_read_line(int unit, std::string& line) {
   if (!u || !u->in) return IOSTAT_ERROR;
   for (auto& [n, other] : table().units)
     if (other.holding) end_holding(other, true);
-  if (unit != 6) {
-    auto it = table().units.find(6);
-    if (it != table().units.end() && it->second.out) it->second.out->flush();
-  }
-  int status = read_bounded_line(*u->in, line);
+  if (unit != 6) unit_flush(6);
+  int status = read_bounded_line(*u, line);
   if (status == IOSTAT_OK && !line.empty() && line.back() == '\r') line.pop_back();
   return status;
 }
@@ -272,6 +298,7 @@ int unit_rewind(int unit) {
   if (u->in) {
     u->in->clear();
     u->in->seekg(0);
+    u->overlong = false;
   }
   if (u->file) {
     u->file->clear();
@@ -316,5 +343,17 @@ void units_close_all() {
   for (auto& [n, u] : table().units)
     if (n != 5 && n != 6) open.push_back(n);
   for (int n : open) unit_close(n);
-  if (Unit* out = find(6); out && out->out) out->out->flush();
+  unit_flush(6);
 }
+
+std::error_code console_output_failure() {
+  Unit* out = find(6);
+  return out && out->out == &std::cout && out->failed ? out->why : std::error_code{};
+}
+
+bool unit_line_too_long(int unit) {
+  Unit* u = find(unit);
+  return u && u->overlong;
+}
+
+void process_error_line(const std::string& line) { std::cerr << line << std::endl; }

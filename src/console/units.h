@@ -21,7 +21,9 @@ enum class FileAction { Read, Write, ReadWrite };
 // Unknown: either. Write without Read truncates the file. A unit already
 // connected is closed first. Returns an iostat; when the open fails, why
 // holds the system's reason (the file exists for New, it does not for Old,
-// it is a folder, permission is denied, ...).
+// it is a folder, permission is denied, ...). A character or block device
+// is not opened to be read ("Not a regular file"): it may hand out bytes
+// without end. A named pipe is, as a way to feed the program on purpose.
 int unit_open(int unit, const std::string& path, FileStatus status, FileAction action, std::error_code& why);
 int unit_open(int unit, const std::string& path, FileStatus status, FileAction action);
 // Parses the status and action words of the dialogue ("old", "new",
@@ -48,6 +50,8 @@ constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 // Every line held back on any unit is written out first, so that what was
 // written before a question is seen before its answer is read.
 int unit_read_line(int unit, std::string& line);
+// Whether the unit's last reads met a line longer than kMaxLineBytes.
+bool unit_line_too_long(int unit);
 // Writes one line (a line feed is added). A unit remembers a failed write
 // (a full disk, a file size limit): it writes nothing more and every later
 // write returns the error.
@@ -69,6 +73,14 @@ void unit_end_hold(int unit, bool write);
 void unit_write_lines(int unit, std::initializer_list<const char*> lines);
 // Back to the first line of a file or of bound text.
 int unit_rewind(int unit);
+
+// --- The process console -----------------------------------------------------
+// The first failure of the process's standard output (no space left, a
+// closed pipe, an I/O error) in the system's terms; empty while it writes.
+std::error_code console_output_failure();
+// Writes one line on the process's standard error: the last word of a run
+// whose console could not carry it.
+void process_error_line(const std::string& line);
 
 // --- Binding, for the driver and for tests ---------------------------------
 // Restores the start-up table: 5 and 6 on the process console, nothing else.

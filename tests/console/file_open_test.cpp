@@ -262,6 +262,7 @@ TEST_F(FileOpenTest, RetryFrameSaysWhyTheFileDidNotOpen) {
       {"a missing name for an old file", path("none.col"), "old", " ==> NO SUCH FILE OR DIRECTORY"},
       {"a folder", path("folder"), "new", " ==> IS A DIRECTORY"},
       {"a name below a file", path("taken.col") + "/x.col", "new", " ==> NOT A DIRECTORY"},
+      {"a device to read", "/dev/zero", "old", " ==> NOT A REGULAR FILE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

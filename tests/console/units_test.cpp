@@ -5,8 +5,12 @@
 // than the bound in memory. Lines held back on the console.
 #include "console/units.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/file_fixture.h"
@@ -114,11 +118,36 @@ TEST_F(UnitsTest, LinesLongerThanTheBoundAreReadErrors) {
     if (c.read) {
       EXPECT_EQ(line, "last");
     }
+    EXPECT_EQ(unit_line_too_long(kUnit), !c.read);
     ASSERT_EQ(unit_rewind(kUnit), IOSTAT_OK);
+    EXPECT_FALSE(unit_line_too_long(kUnit));
     EXPECT_EQ(unit_read_line(kUnit, line), IOSTAT_OK);
     EXPECT_EQ(line, "first");
     unit_close(kUnit);
   }
+}
+
+// A device read as a file could hand out bytes without end: it is not
+// opened to be read, and the reason says why. Writing into one, and reading
+// a named pipe that someone feeds on purpose, stay allowed.
+TEST_F(UnitsTest, DevicesAreNotOpenedToBeRead) {
+  std::error_code why;
+  EXPECT_EQ(unit_open(kUnit, "/dev/zero", FileStatus::Old, FileAction::Read, why), IOSTAT_ERROR);
+  EXPECT_EQ(why.message(), "Not a regular file");
+  EXPECT_FALSE(unit_connected(kUnit));
+  EXPECT_EQ(unit_open(kUnit, "/dev/zero", FileStatus::Unknown, FileAction::ReadWrite, why), IOSTAT_ERROR);
+  EXPECT_EQ(unit_open(kUnit, "/dev/null", FileStatus::Unknown, FileAction::Write, why), IOSTAT_OK);
+  EXPECT_EQ(unit_close(kUnit), IOSTAT_OK);
+
+  const std::string fifo = path("fed");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::thread feeder([&fifo] { std::ofstream(fifo) << "fed line\n"; });
+  ASSERT_EQ(unit_open(kUnit, fifo, FileStatus::Old, FileAction::Read, why), IOSTAT_OK);
+  std::string line;
+  EXPECT_EQ(unit_read_line(kUnit, line), IOSTAT_OK);
+  EXPECT_EQ(line, "fed line");
+  feeder.join();
+  unit_close(kUnit);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Runs the vorandel binary on scripted console input and checks the
 // transcript, the exit status and the files the run leaves behind.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -48,12 +49,38 @@ struct RunResult {
   std::string transcript;
 };
 
+// Where the run's standard output goes: with the standard error into the
+// transcript, into /dev/full, or into a pipe whose reader takes a number
+// of bytes and then closes it. Elsewhere than the transcript, the
+// transcript is the standard error alone.
+struct Console {
+  enum class Out { Transcript, Full, Pipe } out = Out::Transcript;
+  long pipe_bytes = 0;
+};
+
+// Takes what the pipe holds, up to `left` bytes, without waiting; closes
+// the pipe once they are taken.
+void drain(int& fd, long& left) {
+  char buf[4096];
+  while (fd >= 0) {
+    ssize_t n = read(fd, buf, static_cast<std::size_t>(std::min<long>(left, sizeof buf)));
+    if (n <= 0) return;
+    left -= n;
+    if (left == 0) {
+      close(fd);
+      fd = -1;
+    }
+  }
+}
+
 // Runs the binary in dir with input on standard input, every file it
 // writes (the transcript too) limited to file_size bytes; kills it after
 // the time limit. Its peak memory is what the system counted for it.
-RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_size) {
+RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_size, const Console& console) {
   RunResult r;
   fs::path out = dir / ".transcript";
+  int pipe_fds[2] = {-1, -1};
+  if (console.out == Console::Out::Pipe && pipe(pipe_fds) != 0) return r;
   pid_t pid = fork();
   if (pid == 0) {
     rlimit limit{file_size, file_size};
@@ -62,13 +89,30 @@ RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_siz
     FILE* o = freopen(out.c_str(), "w", stdout);
     if (!in || !o) _exit(127);
     dup2(fileno(stdout), fileno(stderr));
+    if (console.out == Console::Out::Full && !freopen("/dev/full", "w", stdout)) _exit(127);
+    if (console.out == Console::Out::Pipe) {
+      dup2(pipe_fds[1], fileno(stdout));
+      close(pipe_fds[0]);
+      close(pipe_fds[1]);
+    }
     execl(VORANDEL_BINARY, VORANDEL_BINARY, static_cast<char*>(nullptr));
     _exit(127);
+  }
+  int reader = pipe_fds[0];
+  long left = console.pipe_bytes;
+  if (reader >= 0) {
+    close(pipe_fds[1]);
+    fcntl(reader, F_SETFL, O_NONBLOCK);
+    if (left == 0) {
+      close(reader);
+      reader = -1;
+    }
   }
   auto start = std::chrono::steady_clock::now();
   int wstatus = 0;
   rusage usage{};
   for (;;) {
+    drain(reader, left);
     pid_t done = wait4(pid, &wstatus, WNOHANG, &usage);
     if (done == pid) break;
     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
@@ -79,6 +123,7 @@ RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_siz
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  if (reader >= 0) close(reader);
   r.peak_kib = usage.ru_maxrss;
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
   r.transcript = read_file(out);
@@ -106,6 +151,8 @@ TEST_P(Scenario, Runs) {
   int want_status = 0;
   long memory_mib = 0;
   rlim_t file_size = kFileSizeLimit;
+  Console console;
+  fs::path input = kScenarioDir / (name + ".in");
   for (const auto& line : expect) {
     if (line.rfind("fixture ", 0) == 0) {
       std::string f = line.substr(8);
@@ -125,10 +172,27 @@ TEST_P(Scenario, Runs) {
       want_status = std::stoi(line.substr(7));
     } else if (line.rfind("filesize ", 0) == 0) {
       file_size = std::stoul(line.substr(9));
+    } else if (line.rfind("longline ", 0) == 0) {
+      // "longline NAME N": NAME holds N characters and no line feed.
+      std::istringstream words(line.substr(9));
+      std::string file;
+      std::size_t length = 0;
+      words >> file >> length;
+      std::ofstream(dir / file, std::ios::binary) << std::string(length, 'x');
+    } else if (line.rfind("longinput ", 0) == 0) {
+      // "longinput N": the console input ends with a line of N characters.
+      input = dir / ".input";
+      std::ofstream(input, std::ios::binary)
+          << read_file(kScenarioDir / (name + ".in")) << std::string(std::stoul(line.substr(10)), 'x') << '\n';
+    } else if (line == "stdout full") {
+      console.out = Console::Out::Full;
+    } else if (line.rfind("stdout pipe ", 0) == 0) {
+      console.out = Console::Out::Pipe;
+      console.pipe_bytes = std::stol(line.substr(12));
     }
   }
 
-  RunResult r = run_binary(dir, kScenarioDir / (name + ".in"), file_size);
+  RunResult r = run_binary(dir, input, file_size, console);
   ASSERT_FALSE(r.timed_out) << "the run did not end in time";
   EXPECT_EQ(r.status, want_status);
   if (memory_mib > 0) {
