@@ -45,6 +45,14 @@ std::string real_in_field(float value, float magnitude, std::span<const FixedFie
   return fmt_g(value, 20, 1);
 }
 
+// A default outside the bounds could never be taken: the nearest bound is
+// offered in its place. Bounds the wrong way round leave it as it is.
+template <class T>
+T default_within(T value, T lower, T upper) {
+  if (lower > upper) return value;
+  return value < lower ? lower : upper < value ? upper : value;
+}
+
 }  // namespace
 
 void integlen(int& n, int value) {
@@ -61,6 +69,7 @@ void inintegvin1(int& answer, const std::string& prompt, int lower, int upper, i
 
 void inintegvindef(int& answer, const std::string& prompt, int idefault, int lower, int upper, int& ierr) {
   ierr = 0;
+  idefault = default_within(idefault, lower, upper);
   answer = ask_number<int>({.id = kInintegvindef,
                             .prompt = prompt,
                             .edit = "i12",
@@ -71,6 +80,7 @@ void inintegvindef(int& answer, const std::string& prompt, int idefault, int low
 
 void inrealvindef(float& answer, const std::string& prompt, float rdefault, float lower, float upper, int& ierr) {
   ierr = 0;
+  rdefault = default_within(rdefault, lower, upper);
   float bound_magnitude = std::fabs(lower);
   if (std::fabs(upper) > bound_magnitude) bound_magnitude = std::fabs(upper);
   float default_magnitude = bound_magnitude;

@@ -38,7 +38,7 @@ void inlogicdef(bool& answer, const std::string& prompt, bool ldefault, int& ier
 
 // Bounded prompts: the answer must lie in [lower, upper], both ends
 // included; the range is shown with every question ("inside  [0,99]").
-// A default outside the bounds is refused like any other answer.
+// A default outside the bounds is offered and taken as the nearest bound.
 
 // An integer in [lower, upper], no default.
 void inintegvin1(int& answer, const std::string& prompt, int lower, int upper, int& ierr);

@@ -68,16 +68,36 @@ TEST_F(BoundedPromptsTest, InintegvindefBoundsCheck) {
   }
 }
 
-TEST_F(BoundedPromptsTest, DefaultOutsideTheBoundsIsRefusedEveryTime) {
-  iocom.lpause = false;
-  input("\n\n \n7\n");
-  int answer = 0, ierr = -1;
-  inintegvindef(answer, "count", 99, 1, 10, ierr);
-  EXPECT_EQ(answer, 7);
-  auto l = lines();
-  EXPECT_EQ(count_line(l, " Default =           99"), 4);
-  EXPECT_EQ(count_line(l, " count =           99"), 3);
-  EXPECT_EQ(count_line(l, " outside [1,10]"), 3);
+// A stored value that has fallen outside its bounds (a bin count lowered
+// below it) is no default that Return could take: the nearest bound is.
+TEST_F(BoundedPromptsTest, DefaultOutsideTheBoundsIsTheNearestBound) {
+  struct Case {
+    int fallback, lower, upper, taken;
+    std::string hint;
+  };
+  const Case cases[] = {
+      {2, 1, 1, 1, " Default =            1"},
+      {99, 1, 10, 10, " Default =           10"},
+      {-5, 1, 10, 1, " Default =            1"},
+      {5, 1, 10, 5, " Default =            5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fallback);
+    input("\n");
+    clear_output();
+    int answer = 0, ierr = -1;
+    inintegvindef(answer, "count", c.fallback, c.lower, c.upper, ierr);
+    EXPECT_EQ(answer, c.taken);
+    EXPECT_EQ(count_line(lines(), c.hint), 1);
+    EXPECT_EQ(count_line(lines(), kStars), 0);
+  }
+  input("\n");
+  clear_output();
+  float x = 0.0f;
+  int ierr = -1;
+  inrealvindef(x, "value", 7.5f, 0.0f, 5.0f, ierr);
+  EXPECT_EQ(x, 5.0f);
+  EXPECT_EQ(count_line(lines(), " Default =  5.000"), 1);
 }
 
 TEST_F(BoundedPromptsTest, IntegerRangeLineHasNoBlankInsideTheBrackets) {

@@ -52,7 +52,7 @@ TEST_F(InputEndTest, EveryQuestionEndsTheRunWhenTheKeyboardInputEnds) {
       {"inlogicdef", "", [&] { inlogicdef(yes, "q", true, ierr); }},
       {"inlogicdef after help", "h\n", [&] { inlogicdef(yes, "q", true, ierr); }},
       {"inintegvin1", "", [&] { inintegvin1(n, "n", 0, 9, ierr); }},
-      {"inintegvindef default outside", "\n\n\n", [&] { inintegvindef(n, "n", 99, 0, 9, ierr); }},
+      {"inintegvindef after a refused answer", "10\n\n", [&] { inintegvindef(n, "n", 5, 0, 9, ierr); }},
       {"inrealvindef", "", [&] { inrealvindef(x, "x", 1.0f, 0.0f, 2.0f, ierr); }},
       {"inlogicdef2", "", [&] { inlogicdef2(yes, "RESUME", true, 5, 6, ierr); }},
       {"errortailstop", "", [&] { errortailstop(0); }},

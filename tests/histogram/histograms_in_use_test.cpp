@@ -45,17 +45,28 @@ TEST_F(InUseTest, InitialisingAnnouncesNoneInUse) {
                                                " @" + std::string(49, '='), " INITIALISING NB OF HISTOGRAMS TO:   0"}));
 }
 
-// Code 4 starts the dialogue from 0, which the bounds 1..12 refuse as a
-// default: the answer must be given.
+// Code 4 starts the dialogue from 0, below the bounds 1..12: Return takes
+// the nearest bound, 1; an answer outside them is refused.
 TEST_F(InUseTest, InitialisingWithTheDialogue) {
-  input("100\n\n4\n99\n");
-  int n = 7;
-  shstnb(n, 4);
-  EXPECT_EQ(n, 4);
-  EXPECT_EQ(blkhst8.NBHST0, 4);
-  EXPECT_TRUE(lines_in_order(lines(), {" INITIALISING NB OF HISTOGRAMS TO:   0", " New     nb of histograms:   0",
-                                       " Enter nb of histograms to use", " New value =             4",
-                                       " New     nb of histograms:   4"}));
+  struct Case {
+    const char* input;
+    int n;
+    const char* now;
+  };
+  const Case cases[] = {{"100\n4\n99\n", 4, " New     nb of histograms:   4"},
+                        {"100\n\n99\n", 1, " New     nb of histograms:   1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    input(c.input);
+    clear_output();
+    int n = 7;
+    shstnb(n, 4);
+    EXPECT_EQ(n, c.n);
+    EXPECT_EQ(blkhst8.NBHST0, c.n);
+    EXPECT_TRUE(lines_in_order(lines(), {" INITIALISING NB OF HISTOGRAMS TO:   0", " New     nb of histograms:   0",
+                                         " Enter nb of histograms to use", " Default =            1",
+                                         c.now}));
+  }
 }
 
 TEST_F(InUseTest, StoredCountIsHandedBackAndZeroIsAccepted) {

@@ -258,15 +258,15 @@ TEST_F(MappingDialoguesTest, UnusableLengthsAndScalesAreAskedAgain) {
   EXPECT_EQ(count_line(lines(), " Enter xcm0"), 1);
 }
 
-TEST_F(MappingDialoguesTest, ASwitchOutsideZeroToOneIsRefusedAsDefault) {
-  // Eight blank answers keep the window; the default 5 is refused, then 1.
-  input("y\n\n\n\n\n\n\n\n\n\n\n1\n");
+TEST_F(MappingDialoguesTest, ASwitchOutsideZeroToOneOffersTheNearestBound) {
+  // Blank answers keep the window; the stored switch 5 offers 1 as default.
+  input("y\n\n\n\n\n\n\n\n\n\n\n\n");
   WindowDialogue w;
   w.ixy = 5;
   w.ask();
   EXPECT_EQ(w.ixy, 1);
   EXPECT_EQ(w.xlcm, 15.0f);
-  EXPECT_GE(count_line(lines(), " outside [0,1]"), 1);
+  EXPECT_EQ(count_line(lines(), " outside [0,1]"), 0);
 }
 
 TEST_F(MappingDialoguesTest, WithoutMoreOutputOnlyTheHeadAndTheQuestionShow) {
