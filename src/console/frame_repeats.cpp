@@ -20,6 +20,7 @@ namespace {
 struct FrameKind {
   std::string routine;
   std::string message;
+  std::string cause;   // what its count line quotes
   bool shown = false;  // shown since the last answer
   long more = 0;       // frames counted instead of shown
 };
@@ -36,6 +37,7 @@ struct FrameRepeats {
   int unit = 0;  // the unit of the last frame held back
   std::string routine;
   std::size_t head_lines = 0;
+  std::size_t cause_line = 0;  // the line of its body that states its cause, from 1; 0: none named
 };
 
 FrameRepeats& frame_repeats() {
@@ -53,20 +55,20 @@ bool is_number(std::string_view word) {
   return ec != std::errc::invalid_argument && end == word.data() + word.size();
 }
 
-// The words of a line that are not numbers, one blank apart.
-std::string message_of(const std::string& line) {
-  std::string message;
+// The words of a line, or those that are not numbers, one blank apart.
+std::string words_of(const std::string& line, bool numbers) {
+  std::string words;
   std::size_t at = 0;
   while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
     std::size_t end = std::min(line.find(' ', at), line.size());
     std::string_view word(line.data() + at, end - at);
-    if (!is_number(word)) {
-      if (!message.empty()) message += ' ';
-      message += word;
+    if (numbers || !is_number(word)) {
+      if (!words.empty()) words += ' ';
+      words += word;
     }
     at = end;
   }
-  return message;
+  return words;
 }
 
 // Ends the holding of the frame held back, if any: written out, or forgotten.
@@ -83,17 +85,24 @@ void frame_hold(const std::string& routine, std::size_t head_lines) {
   r.unit = iocom.iuerrout;
   r.routine = trimmed(routine);
   r.head_lines = head_lines;
+  r.cause_line = 0;
 }
+
+void frame_cause(std::size_t line) { frame_repeats().cause_line = line; }
 
 bool frame_repeated() {
   FrameRepeats& r = frame_repeats();
   const std::vector<std::string>* held = unit_held_lines(r.unit);
   if (!held) return false;
-  const std::string message = held->size() > r.head_lines ? message_of((*held)[r.head_lines]) : "";
+  auto line = [&](std::size_t k) { return r.head_lines + k <= held->size() ? (*held)[r.head_lines + k - 1] : ""; };
+  const std::string message = words_of(line(1), false);
   std::vector<FrameKind>& kinds = r.commands.back().kinds;
   auto kind = std::find_if(kinds.begin(), kinds.end(),
                            [&](const FrameKind& k) { return k.routine == r.routine && k.message == message; });
-  if (kind == kinds.end()) kind = kinds.insert(kinds.end(), FrameKind{r.routine, message});
+  if (kind == kinds.end()) {
+    const std::string cause = r.cause_line > 0 ? words_of(line(r.cause_line), true) : "";
+    kind = kinds.insert(kinds.end(), FrameKind{r.routine, message, cause.empty() ? message : cause});
+  }
   const bool repeated = kind->shown;
   kind->shown = true;
   if (repeated) ++kind->more;
@@ -118,7 +127,7 @@ CommandScope::~CommandScope() {
   end_hold(true);
   for (const FrameKind& kind : r.commands.back().kinds) {
     if (kind.more == 0) continue;
-    unit_write_line(iocom.iuerrout, " ==> " + trimmed(fmt_i(kind.more, 20)) + " more: " + kind.message + " (" +
+    unit_write_line(iocom.iuerrout, " ==> " + trimmed(fmt_i(kind.more, 20)) + " more: " + kind.cause + " (" +
                                         kind.routine + ")");
   }
   r.commands.pop_back();

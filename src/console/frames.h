@@ -3,6 +3,7 @@
 // with "/", both on the error output unit, and a menu frame framed with "@"
 // on the standard output unit. A frame is its head, the caller's own lines,
 // then its tail.
+#include <cstddef>
 #include <string>
 
 // The identity a routine shows in its frames: name, version, date, each
@@ -47,6 +48,10 @@ class CommandScope {
 void frame_answer_read();
 // A frame closes by a question or a stop: it is shown, whatever came before.
 void frame_show_now();
+// Between its head and its tail, a frame whose first line only labels a
+// number names the line of its body (from 1) that states its cause: the
+// count line of its repeats quotes that line, numbers and all.
+void frame_cause(std::size_t line);
 
 // The pause of the error and warning tails: the pause line, then one line
 // read at the keyboard (the error input unit). The end of keyboard input

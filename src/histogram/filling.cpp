@@ -127,7 +127,8 @@ void hstcompend(int nb) {
     hst_error(kHstcompend, {{"histogram nb           =", nb},
                             {"nb of retained data    =", h.NTOTHST0(nb)},
                             {"nb of rejected data    =", h.NREJHST0(nb)},
-                            {"==> SETTING AVERAGE    =", h.AVGHST0(nb)}});
+                            {"==> SETTING AVERAGE    =", h.AVGHST0(nb)}},
+              2);
   }
   const int method = h.NYEXTYPHST0(nb);
   if (method == 2 || method == 3) h.YMINHST0(nb) = static_cast<float>(h.MINIHST0(nb));

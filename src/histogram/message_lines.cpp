@@ -28,9 +28,10 @@ void hst_warning(const RoutineId& id, const std::vector<FmtItems>& lines) {
   warningtail00();
 }
 
-void hst_error(const RoutineId& id, const std::vector<FmtItems>& lines) {
+void hst_error(const RoutineId& id, const std::vector<FmtItems>& lines, std::size_t cause_line) {
   errorhead(id);
   for (const FmtItems& items : lines) hst_line(items);
+  if (cause_line > 0) frame_cause(cause_line);
   errortail00();
 }
 

@@ -18,7 +18,9 @@ void hst_count_line(const std::string& label, int value);
 
 // A whole warning or error frame of the routine: the head, the lines, the tail.
 void hst_warning(const RoutineId& id, const std::vector<FmtItems>& lines);
-void hst_error(const RoutineId& id, const std::vector<FmtItems>& lines);
+// cause_line, from 1, names the line that states the frame's cause where
+// its first line only labels a number (frame_cause).
+void hst_error(const RoutineId& id, const std::vector<FmtItems>& lines, std::size_t cause_line = 0);
 
 // The order in which a routine lists the histogram number, the number in use
 // and the maximum number when it refuses a number.

@@ -77,6 +77,28 @@ TEST_F(FrameRepeatsTest, KindsAreTheRoutineAndTheFirstLineWithoutItsNumbers) {
   EXPECT_EQ(l.back(), " ==> 3 more: VALUE ABOVE = (hstadd)");
 }
 
+// A frame whose first line only labels a number names the line that says
+// why it was shown: its count line quotes that line of the first frame,
+// numbers and all, while the kinds stay those of the first lines.
+TEST_F(FrameRepeatsTest, ANamedCauseLineIsWhatTheCountLineQuotes) {
+  input("");
+  {
+    CommandScope command;
+    for (int nb : {3, 4, 5}) {
+      errorhead("hstcompend ", " 2.0", "2013-05-02");
+      unit_write_line(iocom.iustdout, " histogram nb           =   " + std::to_string(nb));
+      unit_write_line(iocom.iustdout, " nb of retained data    =   0");
+      frame_cause(2);
+      errortail00();
+    }
+  }
+  auto l = lines();
+  EXPECT_EQ(count_line(l, " histogram nb           =   3"), 1);
+  EXPECT_EQ(count_line(l, " histogram nb           =   4"), 0);
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(l.back(), " ==> 2 more: nb of retained data = 0 (hstcompend)");
+}
+
 TEST_F(FrameRepeatsTest, AnAnswerShowsTheNextFrameAgain) {
   input("\n7\n\n");
   int value = 0, ierr = 0;
