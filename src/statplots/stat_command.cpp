@@ -54,7 +54,10 @@ void own_action(int cmd) {
 }
 
 // Closes on 20; a page number pages an open file, or opens one as 10 does.
+// An opening, here or through the page question, takes the page of the
+// layout when the page settings do not say.
 void plot_file_step(int cmd) {
+  tell_layout_orientation(wellplot.LANDWP);
   if (cmd == 20) {
     plend();
   } else if (is_page_number(cmd) && iocom.lplotopen) {
