@@ -23,3 +23,5 @@ void plend();
 // Landscape A4 for a landscape layout and Portrait A4 for a portrait one.
 // The PostScript writer keeps it in its record.
 void tell_layout_orientation(bool landscape);
+// Whether the page of the plot file opened last is landscape.
+bool page_is_landscape();

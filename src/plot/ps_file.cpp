@@ -204,6 +204,8 @@ void psparams_90_clear() { psparams_90 = Psparams90{}; }
 
 void tell_layout_orientation(bool landscape) { psparams_90.LLANDLAYOUT = landscape; }
 
+bool page_is_landscape() { return is_landscape_format(psparams_90.IPAGESIZE); }
+
 // Asks for the page format and the file name, opens the plot file and
 // writes its header and the first page's header.
 void PostScriptDevice::open(std::string& fname, int imode, int& ierr) {

@@ -142,6 +142,7 @@ void stat_command(StatCall& call) {
   plot_file_step(call.cmd);
   const bool page = is_page_number(call.cmd);
   if (page && !iocom.lplotopen) return;
+  if (page) warn_page_orientation(kStatplotId);
   std::string depth;
   if (call.lall && is_range_number(call.cmd)) {
     if (!find_rows(call)) return;
