@@ -101,13 +101,15 @@ void first_group(MainState& s) {
   }
 }
 
-// The main plot file: closed on 20 and before quitting, opened on 10.
+// The main plot file: closed on 20 and before quitting, opened on 10 with
+// the page of the layout when the page settings do not say.
 void second_group(MainState& s) {
   if (s.choice == 20) {
     plend();
   } else if (iocom.lplotopen && (s.choice == 999 || s.choice == 9999)) {
     plend();
   } else if (s.choice == 10) {
+    tell_layout_orientation(wellplot.LANDWP);
     plinit(s.plotname, 2);
   }
 }

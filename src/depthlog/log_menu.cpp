@@ -156,8 +156,11 @@ void own_action(LogCall& call) {
 }
 
 // Closes on 20; a plot command pages an open file, or opens one as 10 does.
+// An opening, here or through the page question, takes the page of the
+// layout when the page settings do not say.
 void plot_file_step(int cmd) {
   bool plot = is_plot_command(cmd);
+  tell_layout_orientation(wellplot.LANDWP);
   if (cmd == 20) {
     plend();
   } else if (plot && iocom.lplotopen) {
@@ -174,6 +177,7 @@ void after_command(LogCall& call) {
   bool plot = is_plot_command(call.cmd);
   plot_file_step(call.cmd);
   if (plot && !iocom.lplotopen) return;
+  if (plot) warn_page_orientation(kLogplot2Id);
   if (plot && call.update && !compute_sample_codes(call)) return;
   if (plot) draw_log_page(call, m.nfwd, m.ncen);
   dispatch_tracks(call, m.nfwd, m.ncen);

@@ -17,3 +17,11 @@ void newpage();
 // Closes the plot file after the user's Return, unless none is open (then
 // a warning).
 void plend();
+
+// The plot menus tell the orientation of their layout before they open or
+// page the plot file: an opening without valid page settings then takes
+// Landscape A4 for a landscape layout and Portrait A4 for a portrait one.
+// The PostScript writer keeps it in its record.
+void tell_layout_orientation(bool landscape);
+// Whether the page of the plot file opened last is landscape.
+bool page_is_landscape();

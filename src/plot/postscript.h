@@ -2,7 +2,8 @@
 // The PostScript writer: the production plot device. It keeps its state in
 // one record, writes the plot file on the plot unit, and keeps the page
 // format between runs in the settings file "qravo9_ini.txt" of the working
-// directory.
+// directory. Without valid settings the page follows the orientation of the
+// layout the plot menus draw in (tell_layout_orientation, plot/plot_file.h).
 //
 // The plot file holds a header ("%!", the bounding box of the page format,
 // a turn of the drawing for landscape formats, "%%Page:" 1 1), page bodies
@@ -20,6 +21,7 @@ struct Psparams90 {
   int IFONT = 0;                        // current font, index into FONTS
   int IPAGE = 0;                        // current page; the page count of the trailer
   int IPAGESIZE = 0;                    // page format 1..4
+  bool LLANDLAYOUT = false;             // the layout of the next pages is landscape (told by the plot menus)
   FArray<int, 1, 4> ISIZEMIN{};         // page width of each format, points
   FArray<int, 1, 4> ISIZEMAX{};         // page height of each format, points
   float TEXTSIZE = 0.0f;                // text height, points
@@ -40,6 +42,9 @@ void psparams_90_clear();
 inline const std::string kPageSettingsFile = "qravo9_ini.txt";
 // The plot unit.
 constexpr int kPlotUnit = 50;
+
+// Formats 3 and 4 turn the drawing by 90 degrees on the portrait page.
+inline bool is_landscape_format(int format) { return format >= 3; }
 
 // Strokes the open path, if any, in the line colour: writes the path's
 // lines, the colour line when one is due and "stroke" in one piece.

@@ -14,6 +14,7 @@
 #include "console/textlen.h"
 #include "console/units.h"
 #include "plot/attributes.h"
+#include "plot/plot_file.h"
 #include "plot/postscript.h"
 
 Psparams90 psparams_90;
@@ -25,8 +26,7 @@ const RoutineId kIntplend{"intplend   ", "10.0", "2024-05-28"};
 
 const std::string kRule43 = std::string(43, '-');
 
-// The page formats: name, width and height in points. Formats 3 and 4 turn
-// the drawing by 90 degrees on the portrait page.
+// The page formats: name, width and height in points.
 void fill_page_formats() {
   struct Format {
     const char* name;
@@ -71,22 +71,24 @@ bool settings_file_is_device() {
 // The page format kept from the last run. valid is false when the file is
 // missing, is a device, cannot be read (its first line longer than
 // kMaxLineBytes, say), holds no integer at its beginning or one outside
-// 1..4; the format is then 1.
+// 1..4; the format is then the A4 page of the layout's orientation, so
+// that a first run with every default fits its pages on the paper.
 struct PageSettings {
   int format = 1;
   bool valid = false;
 };
 
 PageSettings read_page_settings() {
-  if (settings_file_is_device()) return {};
+  const PageSettings layout_page{psparams_90.LLANDLAYOUT ? 3 : 1, false};
+  if (settings_file_is_device()) return layout_page;
   std::string name = kPageSettingsFile;
   int ierr = 0;
   opef1(name, "plot init", psparams_90.IUPLOT, "old", "read", 7, -1, ierr);
-  if (ierr != 0) return {};
+  if (ierr != 0) return layout_page;
   int format = 0;
   int iostat = list_read(psparams_90.IUPLOT, {format});
   unit_close(psparams_90.IUPLOT);
-  if (iostat != IOSTAT_OK || format < 1 || format > 4) return {};
+  if (iostat != IOSTAT_OK || format < 1 || format > 4) return layout_page;
   return {format, true};
 }
 
@@ -155,7 +157,8 @@ void write_header(int format) {
   unit_write_line(u, "% Initialize coordinate system and scales");
   unit_write_line(u, "%%Pages: (atend)");
   write_fmt(u, "(a,4(1x,i4))", {"%%BoundingBox:", 0, 0, psparams_90.ISIZEMIN(format), psparams_90.ISIZEMAX(format)});
-  if (format >= 3) write_fmt(u, "(2(i4,1x),a)", {psparams_90.ISIZEMIN(format), 0, "translate 90 rotate"});
+  if (is_landscape_format(format))
+    write_fmt(u, "(2(i4,1x),a)", {psparams_90.ISIZEMIN(format), 0, "translate 90 rotate"});
   psrgbcolor(-1);
   unit_write_line(u, "% Ready to go");
   write_fmt(u, "(a,4(1x,i4))", {"%%Page:", 1, 1});
@@ -198,6 +201,10 @@ std::string due_colour_line(int kind) {
 }  // namespace
 
 void psparams_90_clear() { psparams_90 = Psparams90{}; }
+
+void tell_layout_orientation(bool landscape) { psparams_90.LLANDLAYOUT = landscape; }
+
+bool page_is_landscape() { return is_landscape_format(psparams_90.IPAGESIZE); }
 
 // Asks for the page format and the file name, opens the plot file and
 // writes its header and the first page's header.

@@ -54,7 +54,10 @@ void own_action(int cmd) {
 }
 
 // Closes on 20; a page number pages an open file, or opens one as 10 does.
+// An opening, here or through the page question, takes the page of the
+// layout when the page settings do not say.
 void plot_file_step(int cmd) {
+  tell_layout_orientation(wellplot.LANDWP);
   if (cmd == 20) {
     plend();
   } else if (is_page_number(cmd) && iocom.lplotopen) {
@@ -139,6 +142,7 @@ void stat_command(StatCall& call) {
   plot_file_step(call.cmd);
   const bool page = is_page_number(call.cmd);
   if (page && !iocom.lplotopen) return;
+  if (page) warn_page_orientation(kStatplotId);
   std::string depth;
   if (call.lall && is_range_number(call.cmd)) {
     if (!find_rows(call)) return;

@@ -152,7 +152,10 @@ void own_action(int cmd) {
 
 // Closes on 20; 100 pages an open file; 10, and 100 without an open file,
 // open one (10 with a file open keeps it, after the plot library's warning).
+// An opening, here or through the page question, takes the page of the
+// layout when the page settings do not say.
 void plot_file_step(int cmd) {
+  tell_layout_orientation(wellplot.LANDWP);
   if (cmd == 20) {
     plend();
   } else if (cmd == 100 && iocom.lplotopen) {
@@ -201,7 +204,10 @@ bool wall_plotting_enabled() {
 void wall_command(int cmd, bool plotting) {
   own_action(cmd);
   plot_file_step(cmd);
-  if (cmd == 100 && plotting && iocom.lplotopen) draw_wall();
+  if (cmd == 100 && plotting && iocom.lplotopen) {
+    warn_page_orientation(kWallplotId);
+    draw_wall();
+  }
 }
 
 void wallplot2(int intera) {

@@ -1,6 +1,7 @@
 // What the borehole plot menus share: the data status in their menus, the
 // frame of a menu entered without usable data, the change of page
-// orientation and the stamps at the top of their pages.
+// orientation, the check of the page against it and the stamps at the top
+// of their pages.
 #include <span>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "console/iocom.h"
 #include "console/prompts.h"
 #include "plot/attribute_setters.h"
+#include "plot/plot_file.h"
 #include "runinfo/data_status.h"
 #include "runinfo/plot_stamps.h"
 #include "well/log_layout.h"
@@ -47,6 +49,25 @@ void choose_page_orientation(const std::string& prompt) {
   bool before = wellplot.LANDWP;
   inlogicdef(wellplot.LANDWP, prompt, before, ierr);
   if (wellplot.LANDWP != before) swellsubplot();
+}
+
+// Part of the drawing would fall off the paper. The page comes from the
+// settings file or the user's choice at the opening, and 11 may have
+// turned the layout since.
+void warn_page_orientation(const RoutineId& id) {
+  const bool landscape = wellplot.LANDWP;
+  if (page_is_landscape() == landscape) return;
+  const std::string layout = landscape ? "LANDSCAPE" : "PORTRAIT";
+  const std::string page = landscape ? "PORTRAIT" : "LANDSCAPE";
+  auto line = [](const std::string& text) { write_fmt(iocom.iustdout, "(5(1x,a))", {text}); };
+  warninghead(id);
+  line("PLOT LAYOUT IS " + layout + ", PAGE IS " + page);
+  line("==> PART OF THE PLOT FALLS OFF THE PAGE");
+  line("==> FOR A " + layout + " PAGE: CLOSE THE FILE (20),");
+  line("    AT THE NEXT PLOT ANSWER n TO");
+  line(std::string("    \"Use default settings\" AND CHOOSE ") + (landscape ? "3" : "1"));
+  line("==> OR SWITCH THE LAYOUT TO " + page + " (11)");
+  warningtail00();
 }
 
 void draw_page_stamps(const std::vector<std::string>& parameter_lines) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "console/units.h"
+#include "plot/plot_file.h"
 #include "support/file_size_limit.h"
 #include "support/plot_file_fixture.h"
 #include "support/transcript.h"
@@ -44,12 +45,15 @@ TEST_F(PsFileTest, WithoutColoursNoColourLineIsWritten) {
   EXPECT_EQ(plt2blk.ICOLLAST, 0);
 }
 
-// What the settings file holds before the opening, and what the opening
-// makes of it with the default settings kept.
+// What the settings file holds before the opening and the orientation of
+// the layout the opening is told, and what the opening makes of them with
+// the default settings kept: a valid file wins, anything else gives the A4
+// page of the layout's orientation, written back into the file.
 struct SettingsCase {
   const char* label;
   bool present;
   std::string content;
+  bool landscape_layout;
   int format;
   bool rewritten;
 };
@@ -61,19 +65,25 @@ class PageSettingsTest : public PlotFileTest, public ::testing::WithParamInterfa
 TEST_P(PageSettingsTest, FormatAndRewrite) {
   const SettingsCase& c = GetParam();
   if (c.present) write_file(kPageSettingsFile, c.content);
+  tell_layout_orientation(c.landscape_layout);
   open_plot();
   std::vector<std::string> lines = close_plot();
   const char* boxes[] = {"", "%%BoundingBox:    0    0  595  842", "%%BoundingBox:    0    0  612  792",
                          "%%BoundingBox:    0    0  595  842", "%%BoundingBox:    0    0  612  792"};
   const char* turns[] = {"", "", "", " 595    0 translate 90 rotate", " 612    0 translate 90 rotate"};
+  const char* names[] = {"", "Portrait A4", "Portrait US Letter", "Landscape A4", "Landscape US Letter"};
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[3], boxes[c.format]);
   if (c.format >= 3) EXPECT_EQ(lines[4], turns[c.format]);
   else EXPECT_EQ(lines[4], kBlack);
   EXPECT_EQ(psparams_90.IPAGESIZE, c.format);
+  std::string shown_name = names[c.format];
+  shown_name.resize(20, ' ');
+  EXPECT_TRUE(lines_in_order(this->lines(), {" Orientation and size = " + shown_name}));
   std::vector<std::string> settings = file_lines(kPageSettingsFile);
   if (c.rewritten) {
-    EXPECT_EQ(settings, (std::vector<std::string>{"  1 'Portrait A4'", "  "}));
+    const std::string first = "  " + std::to_string(c.format) + " '" + names[c.format] + "'";
+    EXPECT_EQ(settings, (std::vector<std::string>{first, "  "}));
     EXPECT_TRUE(lines_in_order(this->lines(), {" " + std::string(43, '-'), " updating or creating qravo9_ini.txt",
                                                " qravo9_ini.txt updated or created"}));
   } else {
@@ -84,30 +94,44 @@ TEST_P(PageSettingsTest, FormatAndRewrite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PageSettingsTest,
-    ::testing::Values(SettingsCase{"LandscapeA4Kept", true, "3", 3, false},
-                      SettingsCase{"LetterKept", true, " 2 'Portrait US Letter'", 2, false},
-                      SettingsCase{"LandscapeLetterKept", true, "4", 4, false},
-                      SettingsCase{"Missing", false, "", 1, true}, SettingsCase{"Empty", true, "", 1, true},
-                      SettingsCase{"Zero", true, "0", 1, true}, SettingsCase{"Five", true, "5", 1, true},
-                      SettingsCase{"Text", true, "Landscape", 1, true},
+    ::testing::Values(SettingsCase{"LandscapeA4Kept", true, "3", false, 3, false},
+                      SettingsCase{"LetterKept", true, " 2 'Portrait US Letter'", false, 2, false},
+                      SettingsCase{"LandscapeLetterKept", true, "4", false, 4, false},
+                      SettingsCase{"Missing", false, "", false, 1, true},
+                      SettingsCase{"Empty", true, "", false, 1, true},
+                      SettingsCase{"Zero", true, "0", false, 1, true}, SettingsCase{"Five", true, "5", false, 1, true},
+                      SettingsCase{"Text", true, "Landscape", false, 1, true},
                       // The format after a first line longer than a line read takes.
-                      SettingsCase{"LineOverTheBound", true, std::string(kMaxLineBytes, ' ') + "3", 1, true}),
+                      SettingsCase{"LineOverTheBound", true, std::string(kMaxLineBytes, ' ') + "3", false, 1, true},
+                      // A landscape layout: a valid file still wins, even a portrait one.
+                      SettingsCase{"PortraitKeptForLandscapeLayout", true, "1", true, 1, false},
+                      SettingsCase{"LetterKeptForLandscapeLayout", true, "2", true, 2, false},
+                      SettingsCase{"MissingForLandscapeLayout", false, "", true, 3, true},
+                      SettingsCase{"EmptyForLandscapeLayout", true, "", true, 3, true},
+                      SettingsCase{"FiveForLandscapeLayout", true, "5", true, 3, true},
+                      SettingsCase{"TextForLandscapeLayout", true, "Portrait", true, 3, true}),
     [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.label); });
 
 // A device in the settings file's place is a bad settings file, neither
-// read nor written: the default page, and the lines that say the settings
-// are not saved.
+// read nor written: the A4 page of the layout's orientation, and the lines
+// that say the settings are not saved.
 TEST_F(PsFileTest, ASettingsFileThatIsADeviceIsNeitherReadNorWritten) {
   std::filesystem::create_symlink("/dev/null", kPageSettingsFile);
-  open_plot();
-  std::vector<std::string> lines = close_plot();
-  ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[3], "%%BoundingBox:    0    0  595  842");
-  EXPECT_TRUE(lines_in_order(this->lines(), {" updating or creating qravo9_ini.txt",
-                                             " Could not update or create qravo9_ini.txt",
-                                             " => altered defaults are not saved for next run", " => Proceeding"}));
-  EXPECT_EQ(output().find("updated or created"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::is_symlink(kPageSettingsFile));
+  for (bool landscape : {false, true}) {
+    SCOPED_TRACE(landscape ? "landscape layout" : "portrait layout");
+    clear_output();
+    tell_layout_orientation(landscape);
+    open_plot();
+    std::vector<std::string> lines = close_plot();
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[3], "%%BoundingBox:    0    0  595  842");
+    EXPECT_EQ(lines[4] == " 595    0 translate 90 rotate", landscape);
+    EXPECT_TRUE(lines_in_order(this->lines(), {" updating or creating qravo9_ini.txt",
+                                               " Could not update or create qravo9_ini.txt",
+                                               " => altered defaults are not saved for next run", " => Proceeding"}));
+    EXPECT_EQ(output().find("updated or created"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_symlink(kPageSettingsFile));
+  }
 }
 
 TEST_F(PsFileTest, ChangingTheFormatShowsTheMenuAndRewritesTheFile) {

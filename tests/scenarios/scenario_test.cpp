@@ -248,6 +248,17 @@ TEST_P(Scenario, Runs) {
       auto file_lines = split_lines(read_file(dir / rest.substr(0, blank)));
       std::string got = file_lines.empty() ? "<empty>" : first ? file_lines.front() : file_lines.back();
       EXPECT_EQ(got, want) << line;
+    } else if (line.rfind("line ", 0) == 0) {
+      // "line NAME N TEXT": line N (from 1) of the file NAME.
+      std::istringstream words(line.substr(5));
+      std::string file;
+      std::size_t n = 0;
+      words >> file >> n;
+      std::string want;
+      if (words.get() == ' ') std::getline(words, want);
+      auto file_lines = split_lines(read_file(dir / file));
+      std::string got = n >= 1 && n <= file_lines.size() ? file_lines[n - 1] : "<no such line>";
+      EXPECT_EQ(got, want) << line;
     } else if (line.rfind("ps ", 0) == 0) {
       fs::path ps = dir / line.substr(3);
       ASSERT_TRUE(fs::exists(ps)) << line;
