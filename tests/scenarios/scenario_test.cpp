@@ -184,6 +184,9 @@ TEST_P(Scenario, Runs) {
       input = dir / ".input";
       std::ofstream(input, std::ios::binary)
           << read_file(kScenarioDir / (name + ".in")) << std::string(std::stoul(line.substr(10)), 'x') << '\n';
+    } else if (line.rfind("session ", 0) == 0) {
+      // "session NAME": the console input is the example session NAME.
+      input = kExampleDir / line.substr(8);
     } else if (line == "stdout full") {
       console.out = Console::Out::Full;
     } else if (line.rfind("stdout pipe ", 0) == 0) {
