@@ -22,6 +22,7 @@ struct Unit {
   bool failed = false;       // a write failed: nothing more is written
   long lines = 0;            // lines handed to the stream while it was sound
   std::uintmax_t bytes = 0;  // their bytes, line feeds included
+  bool unflushed = false;    // lines handed to the stream since its last flush
   bool holding = false;      // lines are kept in held instead of written
   std::vector<std::string> held{};
   std::error_code why{};     // the system's reason of the first failed write
@@ -78,6 +79,7 @@ int write_out(Unit& u, const std::string& line) {
   if (!output_sound(u)) return IOSTAT_ERROR;
   ++u.lines;
   u.bytes += line.size() + 1;
+  u.unflushed = true;
   return IOSTAT_OK;
 }
 
@@ -277,7 +279,11 @@ void unit_end_hold(int unit, bool write) {
 int unit_flush(int unit) {
   Unit* u = find(unit);
   if (!u || !u->out) return IOSTAT_ERROR;
-  if (!u->failed) u->out->flush();
+  // Every read flushes the console: one with nothing new costs nothing.
+  if (!u->failed && u->unflushed) {
+    u->out->flush();
+    u->unflushed = false;
+  }
   return output_sound(*u) ? IOSTAT_OK : IOSTAT_ERROR;
 }
 
