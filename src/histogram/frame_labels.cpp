@@ -87,7 +87,8 @@ const HstSetter<LabelWork> kLabel{
           hst_error(kShstlabel, {{"histogram nb =", nb},
                                  {"label number =", given},
                                  label_range_line(),
-                                 {"==> label number reset to =", w.ilab}});
+                                 {"==> label number reset to =", w.ilab}},
+                    2);
           code = 2;
         },
     .note = [](const LabelWork&, int) -> FmtItems { return {"INITIALIZING HISTOGRAM FRAME: label"}; },
@@ -136,7 +137,7 @@ void shstlabntot(int ilab, int nb) {
   if (hst_number_refused(kShstlabntot, nb, HstNumberLines::Label, "==> NO ACTION")) return;
   if (!label_number_valid(ilab)) {
     hst_error(kShstlabntot,
-              {{"histogram nb =", nb}, {"label number =", ilab}, label_range_line(), {"==> NO ACTION"}});
+              {{"histogram nb =", nb}, {"label number =", ilab}, label_range_line(), {"==> NO ACTION"}}, 2);
     return;
   }
   // A 32-bit count has at most 11 characters, so the label never exceeds 25.

@@ -61,7 +61,8 @@ const HstSetter<int> kXAxis{
                                 {"X axis nb    =", given},
                                 {"maximum number of X axis     =", MXHSTAXIS},
                                 {"axis nb is outside [", 1, ",", MXHSTAXIS, "]"},
-                                {"==> RESET axis nb =", ix}});
+                                {"==> RESET axis nb =", ix}},
+                    6);
           code = hst_lowered(code);
         },
     .note = [](const int&, int nb) -> FmtItems { return {"INITIALISING X AXIS INDEX OF HISTOGRAM NB:", nb}; },

@@ -52,6 +52,7 @@ void hst_bad_number_head(const RoutineId& id, int nb, HstNumberLines order) {
       break;
   }
   hst_line({"nb is outside [", 1, ",", blkhst8.NBHST0, "]"});
+  frame_cause(4);
 }
 
 bool hst_number_refused(const RoutineId& id, int nb, HstNumberLines order, const std::string& closing) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/frames.h"
 #include "histogram_fixture.h"
 
 namespace {
@@ -169,6 +170,20 @@ TEST_F(FillingTest, NumbersNotInUseAreRefused) {
   EXPECT_EQ(count_line(lines(), " nb is outside [   1 ,   0 ]"), 2);
   EXPECT_EQ(blkhst8.ITYPEHST0(1), HST_SET_UP);
   EXPECT_EQ(blkhst8.NTOTHST0(1), 0);
+}
+
+// Within a command, the repeats of these frames are counted under the line
+// that says what is wrong, not under the histogram number they open with.
+TEST_F(FillingTest, RepeatedRefusalsAndEmptyCompletionsAreCountedByTheirCause) {
+  {
+    CommandScope command;
+    for (int i = 0; i < 3; ++i) hstclear(6);
+    hstclear(1);
+    for (int i = 0; i < 2; ++i) hstcompend(1);
+  }
+  auto l = lines();
+  EXPECT_EQ(count_line(l, " ==> 2 more: nb is outside [ 1 , 5 ] (hstclear)"), 1);
+  EXPECT_EQ(count_line(l, " ==> 1 more: nb of retained data = 0 (hstcompend)"), 1);
 }
 
 TEST_F(FillingTest, CompletingAnEmptyHistogram) {
