@@ -139,10 +139,12 @@ void vorandel_main() {
     CommandScope step;
     start_up(s);
   }
+  // A command begins at its question: the frames of answers that cannot
+  // be read (a command file that holds something else) count in it.
   for (;;) {
+    CommandScope command;
     main_menu();
     ininteg1(s.choice, "your choice", s.ierr);
-    CommandScope command;
     first_group(s);
     second_group(s);
     if (third_group(s)) break;

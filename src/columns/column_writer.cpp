@@ -1,5 +1,6 @@
 #include "columns/column_writer.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 #include "console/format.h"
 #include "console/frames.h"
 #include "console/iocom.h"
+#include "console/lines_written.h"
 #include "console/prompts.h"
 #include "console/textlen.h"
 #include "console/units.h"
@@ -251,7 +253,11 @@ void report(const ColumnWriterCall& c, const ColumnWriterKind& kind, int saved, 
   int out = iocom.iustdout;
   std::string name = trimmed(c.outfile);
   bool sound = unit_flush(c.unit) == IOSTAT_OK;
-  long written = unit_lines_written(c.unit) - lines_before;
+  // Lines reach the file in order: those counted before this call that
+  // did not reach it leave none of this call's.
+  const long total = unit_lines_written(c.unit);
+  const bool known = total != kLinesUnknown && lines_before != kLinesUnknown;
+  const long written = known ? std::max(0L, total - lines_before) : kLinesUnknown;
   bool stays_open = c.ioca == 0 || c.ioca == 2 || c.unit == iocom.iustdout;
   if (!stays_open && unit_close(c.unit) != IOSTAT_OK) sound = false;
   if (sound) {
@@ -264,7 +270,7 @@ void report(const ColumnWriterCall& c, const ColumnWriterKind& kind, int saved, 
     warninghead(kind.id);
     write_fmt(out, kLines, {"WRITE FAILED"});
     write_fmt(out, kLines, {"OUTPUT FILE:", name});
-    write_fmt(out, "(1x,a,1x,i10)", {"NUMBER OF LINES WRITTEN =", written});
+    lines_written_line(out, written);
     write_fmt(out, kLines, {"==> THE FILE IS INCOMPLETE"});
     write_fmt(out, kLines, {"==> NO LINE COUNTS AS SAVED"});
   }

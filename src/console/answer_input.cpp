@@ -11,13 +11,17 @@ bool read_answer_line(int unit, std::string& line, const RoutineId& asker) {
   // The read has just written out what was due: when the console could
   // not take it, nobody sees the questions any more.
   if (console_output_failure()) console_output_failed();
+  const bool command_file = iocom.lcmdfopen && unit == iocom.iustdin && unit == iocom.iucmdfile;
   if (status == IOSTAT_OK) {
-    frame_answer_read();
+    // The lines of a command file are not answers of the user's: a frame
+    // they bring up again and again is shown once.
+    if (!command_file) frame_answer_read();
     return true;
   }
-  if (iocom.lcmdfopen && unit == iocom.iustdin && unit == iocom.iucmdfile) {
+  if (command_file) {
     warninghead(asker);
-    unit_write_line(iocom.iustdout, " COMMAND FILE ENDED BEFORE IT WAS CLOSED");
+    unit_write_line(iocom.iustdout, unit_line_too_long(unit) ? " COMMAND FILE LINE LONGER THAN 1 MiB"
+                                                             : " COMMAND FILE ENDED BEFORE IT WAS CLOSED");
     unit_write_line(iocom.iustdout, " ==> CONTINUING FROM KEYBOARD");
     warningtail00();
     std::string path = unit_name(unit);

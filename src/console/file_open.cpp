@@ -18,7 +18,8 @@ namespace {
 const RoutineId kOpef1{"opef1      ", " 1.1", "2024-05-29"};
 const RoutineId kOpef2{padded("opef2", 20), " 5.2", "2023-04-25"};
 
-// The name being tried, in its 250 characters, and the question that asks
+// The name being tried, in its 250 characters (more for a longer name
+// offered), and the question that asks
 // for it ("<label> file name", in 40 characters).
 struct Opening {
   std::string label;  // trimmed
@@ -28,7 +29,7 @@ struct Opening {
 
 Opening start_opening(const std::string& fname, const std::string& label) {
   std::string shown = trimmed(label);
-  return {shown, padded(fname, 250), padded(shown + " file name", 40)};
+  return {shown, padded_whole(fname, 250), padded(shown + " file name", 40)};
 }
 
 // The box that tells the user which file is being opened.
@@ -42,22 +43,15 @@ void opening_box(const RoutineId& id, const Opening& o) {
 void ask_name(Opening& o) {
   std::string offered = o.name;
   int ierr;
-  inchardef(o.name, o.prompt, offered, ierr);
+  infilename(o.name, o.prompt, offered, ierr);
 }
 
 // Opens the name on the unit; the file name loses its trailing blanks, so
-// an all-blank name is an empty one, which never opens. Status and action
-// words that mean nothing make the open fail. why: the reason of a failure.
-bool open_name(const Opening& o, int unit, const std::string& status, const std::string& action,
-               std::error_code& why) {
-  FileStatus s;
-  FileAction a;
-  if (!parse_file_status(status, s) || !parse_file_action(action, a)) {
-    why = std::make_error_code(std::errc::invalid_argument);
-    return false;
-  }
+// an all-blank name is an empty one, which never opens. why: the reason of
+// a failure.
+bool open_name(const Opening& o, int unit, FileStatus status, FileAction action, std::error_code& why) {
   std::string path = o.name.substr(0, o.name.find_last_not_of(' ') + 1);
-  return unit_open(unit, path, s, a, why) == IOSTAT_OK;
+  return unit_open(unit, path, status, action, why) == IOSTAT_OK;
 }
 
 // The lines that say which file failed to open on which unit.
@@ -82,12 +76,16 @@ void opef1(std::string& fname, const std::string& label, int unit, const std::st
            const std::string& action, int mode, int iseverity, int& ierr) {
   Opening o = start_opening(fname, label);
   int out = iocom.iuerrout;
+  // Status and action words that mean nothing make the open fail.
+  FileStatus s;
+  FileAction a;
+  const bool words = parse_file_status(status, s) && parse_file_action(action, a);
   for (;;) {
     ierr = 0;
     if (mode != 7) opening_box(kOpef1, o);
     if (mode == 0) ask_name(o);
-    std::error_code why;
-    if (open_name(o, unit, status, action, why)) {
+    std::error_code why = std::make_error_code(std::errc::invalid_argument);
+    if (words && open_name(o, unit, s, a, why)) {
       int lbase;
       path2basename(lbase, fname, o.name);
       return;
@@ -118,18 +116,20 @@ void opef1(std::string& fname, const std::string& label, int unit, const std::st
   errortailstop(iseverity);
 }
 
-// Old files are read, new and unknown ones written from their beginning.
+// Old files are read, and read again after a rewind (the data readers),
+// so a named pipe is refused; new and unknown ones are written from their
+// beginning.
 void opef2(std::string& fname, const std::string& label, int unit, const std::string& status, int mode) {
   Opening o = start_opening(fname, label);
   int out = iocom.iustdout;
   FileStatus s = FileStatus::Old;
-  parse_file_status(status, s);
-  const std::string action = s == FileStatus::Old ? "read" : "write";
+  const bool word = parse_file_status(status, s);
+  const FileAction a = s == FileStatus::Old ? FileAction::ReadAgain : FileAction::Write;
   for (;;) {
     if (mode != 7) opening_box(kOpef2, o);
     if (mode == 0) ask_name(o);
-    std::error_code why;
-    if (open_name(o, unit, status, action, why)) {
+    std::error_code why = std::make_error_code(std::errc::invalid_argument);
+    if (word && open_name(o, unit, s, a, why)) {
       int lbase;
       path2basename(lbase, fname, o.name);
       return;
@@ -163,5 +163,5 @@ void path2basename(int& lbase, std::string& basename, const std::string& path) {
   }
   lbase = t - from + 1;
   std::string base = lbase > 0 ? path.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(lbase)) : "";
-  basename = padded(base, basename.size());
+  basename = padded_whole(base, basename.size());
 }

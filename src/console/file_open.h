@@ -13,8 +13,9 @@ void opef1(std::string& fname, const std::string& label, int unit, const std::st
            const std::string& action, int mode, int iseverity, int& ierr);
 // Opens a file on the unit and returns only when it is open: mode 0 asks
 // for another name until it opens; any other mode stops the run on failure.
-// Status "old" opens for reading, "new" creates for writing.
+// Status "old" opens for reading, and reading again after a rewind (a
+// named pipe is refused), "new" creates for writing.
 void opef2(std::string& fname, const std::string& label, int unit, const std::string& status, int mode);
-// The part of path after its last "/", cut or blank-padded to the length of
-// basename; lbase its length without trailing blanks.
+// The part of path after its last "/", blank-padded to the length of
+// basename, or whole when longer; lbase its length without trailing blanks.
 void path2basename(int& lbase, std::string& basename, const std::string& path);

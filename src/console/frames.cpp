@@ -47,9 +47,9 @@ void frame_head(const std::string& name, std::initializer_list<std::string> line
   for (const std::string& line : lines) unit_write_line(iocom.iuerrout, line);
 }
 
-void frame_tail(char c) {
+void frame_tail(char c, bool wait) {
   if (frame_repeated()) return;
-  if (iocom.lpause) frame_pause();
+  if (wait && iocom.lpause) frame_pause();
   unit_write_line(iocom.iuerrout, rule(c));
 }
 
@@ -78,9 +78,11 @@ void warninghead(const std::string& name, const std::string&, const std::string&
                     " ///" + std::string(18, ' ') + "WARNING " + std::string(18, ' ') + "///", rule('/')});
 }
 
-void errortail00() { frame_tail('*'); }
+void errortail00() { frame_tail('*', true); }
 
-void warningtail00() { frame_tail('/'); }
+void warningtail00() { frame_tail('/', true); }
+
+void warningtail_nowait() { frame_tail('/', false); }
 
 void mainmenuhead(const std::string& name, const std::string& version, const std::string& date) {
   menuhead("@ main program " + name, version, date);

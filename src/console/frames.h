@@ -20,6 +20,10 @@ void warninghead(const std::string& name, const std::string& version, const std:
 void errortail00();
 // Pause (when lpause is set), then the closing rule of "/".
 void warningtail00();
+// The closing rule of "/" without a pause: for a warning that only informs,
+// so that an answer file or a command file keeps its step whether or not
+// the warning comes up.
+void warningtail_nowait();
 void mainmenuhead(const std::string& name, const std::string& version, const std::string& date);
 void submenuhead(const std::string& name, const std::string& version, const std::string& date);
 void menutail();
@@ -29,9 +33,10 @@ inline void warninghead(const RoutineId& id) { warninghead(id.name, id.version, 
 inline void submenuhead(const RoutineId& id) { submenuhead(id.name, id.version, id.date); }
 
 // One command of a menu, from the choice of the command to the menu shown
-// again; the main program also opens one for its start-up. Within it, an
-// error or warning frame that repeats one shown since the last answer was
-// read (the same routine and the same first line, whatever numbers that
+// again (in the main menu, from its question on); the main program also
+// opens one for its start-up. Within it, an error or warning frame that
+// repeats one shown since the last answer was typed at the keyboard (the
+// lines of a command file do not count as typed; the same routine and the same first line, whatever numbers that
 // line holds) is counted instead of shown and waited for. When the command
 // ends, one line for each kind of frame counted says how many more there
 // were. A frame that ends in a question or stops the run is always shown.
@@ -44,7 +49,7 @@ class CommandScope {
   CommandScope& operator=(const CommandScope&) = delete;
 };
 
-// An answer has been read: every frame is shown again once.
+// An answer has been typed at the keyboard: every frame is shown again once.
 void frame_answer_read();
 // A frame closes by a question or a stop: it is shown, whatever came before.
 void frame_show_now();

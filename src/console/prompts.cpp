@@ -1,5 +1,7 @@
 #include "console/prompts.h"
 
+#include <algorithm>
+
 #include "console/answer_input.h"
 #include "console/format.h"
 #include "console/frames.h"
@@ -18,9 +20,48 @@ const RoutineId kInintegdef{"inintegdef ", " 1.4", "2024-02-05"};
 const RoutineId kInlogicdef{"inlogicdef ", " 1.4", "2024-02-05"};
 const RoutineId kInrealdef{"inrealdef  ", " 1.3", "2024-02-05"};
 
+// The characters a text answer keeps.
+constexpr std::size_t kTextAnswerLength = 80;
+
 // The echo of a text answer, in all its characters.
 void echo_text(const std::string& answer) {
   write_fmt(iocom.iustdout, "(5(1x,a))", {"New value =", answer});
+}
+
+// The question of a text with a default. The answer line is read into
+// room characters: a longer line is cut there, or, for a file name
+// (refuse_longer), refused with an error frame that says the limit and
+// asked again, so that a name is opened only as it was typed.
+void ask_text(std::string& answer, const std::string& prompt, const std::string& cdefault, std::size_t room,
+              bool refuse_longer) {
+  int out = iocom.iustdout;
+  std::size_t length = answer.size();
+  std::string shown = trimmed(prompt);
+  for (;;) {
+    prompt_dots();
+    prompt_question(shown);
+    prompt_default_hint(trimmed(cdefault));
+    std::string line;
+    if (!read_answer_line(iocom.iustdin, line, kInchardef)) continue;
+    std::string buffer = padded(line, std::max(room, std::size_t{1}));
+    if (takes_default(buffer)) {
+      write_fmt(out, "(1x,a,1x,i3,1x,a)",
+                {"ichar =", static_cast<int>(static_cast<unsigned char>(buffer[0])), "=> use default value"});
+      answer = padded(cdefault, length);
+    } else if (refuse_longer && line.size() > room) {
+      errorhead(kInchardef);
+      write_fmt(out, "(1x,a,1x,i8,1x,a)", {"file name of", static_cast<int>(line.size()), "characters"});
+      write_fmt(out, "(1x,a,1x,i8,1x,a)", {"a file name holds at most", static_cast<int>(room), "characters"});
+      write_fmt(out, "(5(1x,a))", {"==> ASKING AGAIN"});
+      errortail00();
+      continue;
+    } else {
+      answer = padded(buffer, length);
+    }
+    echo_text(answer);
+    prompt_dots();
+    return;
+  }
 }
 
 }  // namespace
@@ -66,27 +107,12 @@ void inchar1(std::string& answer, const std::string& prompt, int& ierr) {
 
 void inchardef(std::string& answer, const std::string& prompt, const std::string& cdefault, int& ierr) {
   ierr = 0;
-  int out = iocom.iustdout;
-  std::size_t length = answer.size();
-  std::string shown = trimmed(prompt);
-  for (;;) {
-    prompt_dots();
-    prompt_question(shown);
-    prompt_default_hint(trimmed(cdefault));
-    std::string line;
-    if (!read_answer_line(iocom.iustdin, line, kInchardef)) continue;
-    std::string buffer = padded(line, 80);
-    if (takes_default(buffer)) {
-      write_fmt(out, "(1x,a,1x,i3,1x,a)",
-                {"ichar =", static_cast<int>(static_cast<unsigned char>(buffer[0])), "=> use default value"});
-      answer = padded(cdefault, length);
-    } else {
-      answer = padded(buffer, length);
-    }
-    echo_text(answer);
-    prompt_dots();
-    return;
-  }
+  ask_text(answer, prompt, cdefault, kTextAnswerLength, false);
+}
+
+void infilename(std::string& answer, const std::string& prompt, const std::string& cdefault, int& ierr) {
+  ierr = 0;
+  ask_text(answer, prompt, cdefault, answer.size(), true);
 }
 
 void inlogicdef(bool& answer, const std::string& prompt, bool ldefault, int& ierr) {

@@ -11,7 +11,8 @@
 // A prompt with a default takes it when the answer line begins with a
 // blank, a line feed or a carriage return (an empty line, and " 12", take
 // the default). Number prompts with a default read the first 20
-// characters of the line, inchardef the first 80, inlogicdef the first
+// characters of the line, inchardef the first 80 (a file name is never
+// cut: infilename), inlogicdef the first
 // character; number prompts without a default pass over blank lines and
 // read the first value of the next line, dropping the rest of it.
 //
@@ -33,6 +34,10 @@ void inrealdef(float& answer, const std::string& prompt, float rdefault, int& ie
 void inchar1(std::string& answer, const std::string& prompt, int& ierr);
 // A text with a default (of any length).
 void inchardef(std::string& answer, const std::string& prompt, const std::string& cdefault, int& ierr);
+// A file name with a default, asked as inchardef asks a text, but the whole
+// answer line is taken: a line longer than the answer can hold is refused
+// with an error frame that says the limit, and the question is asked again.
+void infilename(std::string& answer, const std::string& prompt, const std::string& cdefault, int& ierr);
 // Yes or no with a default; "h" shows a help table.
 void inlogicdef(bool& answer, const std::string& prompt, bool ldefault, int& ierr);
 

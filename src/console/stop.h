@@ -4,6 +4,7 @@
 // what they hold and exits with the status.
 constexpr int EXIT_QUIT = 0;         // QUIT or FAST QUIT
 constexpr int EXIT_STOPPED = 1;      // stopped after an error, or the console could not be written
+constexpr int EXIT_FILES_INCOMPLETE = 2;  // quit, but an output file could not be written whole
 constexpr int EXIT_INPUT_ENDED = 3;  // the keyboard input ended
 
 struct RunStop {
@@ -22,6 +23,8 @@ struct RunStop {
 [[noreturn]] void console_output_failed();
 
 // The status the run exits with, once its files are closed: a console
-// output that failed, even at its last line, makes the run a failure. A
-// run that does not end as it was asked to says why on standard error.
+// output that failed, even at its last line, makes the run a failure, and
+// a quit after an output file failed is not a success either. A run that
+// does not end as it was asked to says why on standard error, with one
+// line for each output file left incomplete, whatever its status.
 int run_exit_status(int status);

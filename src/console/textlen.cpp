@@ -1,5 +1,7 @@
 #include "console/textlen.h"
 
+#include <algorithm>
+
 void textlen(int& first, int& last, const std::string& text) {
   first = 1;
   last = static_cast<int>(text.size());
@@ -12,6 +14,8 @@ std::string trimmed(const std::string& text) {
   textlen(first, last, text);
   return text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
 }
+
+std::string padded_whole(const std::string& text, std::size_t n) { return padded(text, std::max(n, text.size())); }
 
 std::string padded(const std::string& text, std::size_t n) {
   std::string s = text.substr(0, n);

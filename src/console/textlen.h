@@ -9,3 +9,6 @@ void textlen(int& first, int& last, const std::string& text);
 std::string trimmed(const std::string& text);
 // The text cut or blank-padded on the right to n characters.
 std::string padded(const std::string& text, std::size_t n);
+// The text blank-padded on the right to n characters, or whole when it is
+// longer: for file names, which are never cut.
+std::string padded_whole(const std::string& text, std::size_t n);

@@ -1,5 +1,6 @@
 #include "console/units.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -20,8 +21,9 @@ struct Unit {
   std::unique_ptr<std::istringstream> text_in;
   std::unique_ptr<std::ostringstream> capture;
   bool failed = false;       // a write failed: nothing more is written
+  bool preferences = false;  // the file holds preferences only: its failure is not the run's
   long lines = 0;            // lines handed to the stream while it was sound
-  std::uintmax_t bytes = 0;  // their bytes, line feeds included
+  std::uintmax_t handed = 0;  // every byte handed to the stream, line feeds included
   bool unflushed = false;    // lines handed to the stream since its last flush
   bool holding = false;      // lines are kept in held instead of written
   std::vector<std::string> held{};
@@ -31,10 +33,12 @@ struct Unit {
 
 struct UnitTable {
   std::map<int, Unit> units;
+  std::vector<IncompleteFile> incomplete;  // output files whose write failed, in the order they failed
   std::vector<char> line_buffer;  // where a line is gathered, kMaxLineBytes + 1 bytes once used
   UnitTable() { reset(); }
   void reset() {
     units.clear();
+    incomplete.clear();
     units[5] = Unit{"stdin", &std::cin, nullptr, nullptr, nullptr, nullptr};
     units[6] = Unit{"stdout", nullptr, &std::cout, nullptr, nullptr, nullptr};
   }
@@ -50,35 +54,46 @@ Unit* find(int unit) {
   return it == table().units.end() ? nullptr : &it->second;
 }
 
+// Marks the unit failed with the system's reason; a file the user gets
+// from the run is listed as incomplete.
+void fail(Unit& u, std::error_code why) {
+  u.failed = true;
+  u.why = why;
+  if (u.file && !u.preferences) table().incomplete.push_back({u.name, why});
+}
+
 // Whether the unit's output is still sound; the first failure is kept,
 // with the system's reason of it.
 bool output_sound(Unit& u) {
-  if (!u.failed && !u.out->good()) {
-    u.failed = true;
-    u.why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
-  }
+  if (!u.failed && !u.out->good()) fail(u, std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
   return !u.failed;
 }
 
-// The complete lines among the first bytes handed to a regular file: after
-// a failed write, what the file really holds of them.
-long complete_lines(const std::string& path, std::uintmax_t handed) {
+// The whole lines a file got of the bytes handed to it, after a failed
+// write: those within the file's size, which a full disk or a size limit
+// cut short. A file that is not a regular one (a device, a pipe) cannot
+// tell what reached it; a file of the system that reads as something else
+// (under /proc) has the size 0, and got nothing.
+long lines_in_file(const std::string& path, std::uintmax_t handed) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return 0;
+  if (!std::filesystem::is_regular_file(path, ec)) return kLinesUnknown;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return kLinesUnknown;
   std::ifstream in(path, std::ios::binary);
   long count = 0;
   char c;
-  for (std::uintmax_t k = 0; k < handed && in.get(c); ++k)
+  for (std::uintmax_t k = 0; k < std::min(size, handed) && in.get(c); ++k)
     if (c == '\n') ++count;
   return count;
 }
 
-// Writes one line on the unit's stream, counting it while the stream is sound.
+// Writes one line on the unit's stream, counting it, and the lines it
+// holds within, while the stream is sound.
 int write_out(Unit& u, const std::string& line) {
+  u.handed += line.size() + 1;
   *u.out << line << '\n';
   if (!output_sound(u)) return IOSTAT_ERROR;
-  ++u.lines;
-  u.bytes += line.size() + 1;
+  u.lines += 1 + static_cast<long>(std::count(line.begin(), line.end(), '\n'));
   u.unflushed = true;
   return IOSTAT_OK;
 }
@@ -137,10 +152,14 @@ std::error_code not_a_regular_file() {
   return {1, category};
 }
 
-bool is_device(const std::string& path) {
+// Whether the file cannot be opened for the action: a device is not read,
+// a named pipe not read again.
+bool refused_for(const std::string& path, FileAction action) {
   std::error_code ec;
   auto type = std::filesystem::status(path, ec).type();
-  return type == std::filesystem::file_type::character || type == std::filesystem::file_type::block;
+  if (action == FileAction::Write) return false;
+  if (type == std::filesystem::file_type::character || type == std::filesystem::file_type::block) return true;
+  return action == FileAction::ReadAgain && type == std::filesystem::file_type::fifo;
 }
 
 }  // namespace
@@ -176,13 +195,14 @@ int unit_open(int unit, const std::string& path, FileStatus status, FileAction a
   if (std::filesystem::is_directory(path, ec)) return refused(std::errc::is_a_directory);
   if (status == FileStatus::Old && !exists) return refused(std::errc::no_such_file_or_directory);
   if (status == FileStatus::New && exists) return refused(std::errc::file_exists);
-  if (action != FileAction::Write && is_device(path)) {
+  if (refused_for(path, action)) {
     why = not_a_regular_file();
     return IOSTAT_ERROR;
   }
   std::ios::openmode mode{};
   switch (action) {
     case FileAction::Read:
+    case FileAction::ReadAgain:
       if (!exists) return refused(std::errc::no_such_file_or_directory);
       mode = std::ios::in;
       break;
@@ -199,10 +219,11 @@ int unit_open(int unit, const std::string& path, FileStatus status, FileAction a
     why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
     return IOSTAT_ERROR;
   }
+  if (action == FileAction::Write) std::erase_if(table().incomplete, [&](const IncompleteFile& f) { return f.name == path; });
   Unit u;
   u.name = path;
   if (action != FileAction::Write) u.in = file.get();
-  if (action != FileAction::Read) u.out = file.get();
+  if (action == FileAction::Write || action == FileAction::ReadWrite) u.out = file.get();
   u.file = std::move(file);
   table().units[unit] = std::move(u);
   return IOSTAT_OK;
@@ -226,8 +247,12 @@ int unit_close(int unit) {
     return status;
   }
   if (u->file && u->out) {
+    errno = 0;
     u->file->close();
-    if (u->file->fail()) status = IOSTAT_ERROR;
+    if (u->file->fail()) {
+      if (!u->failed) fail(*u, std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
+      status = IOSTAT_ERROR;
+    }
   }
   table().units.erase(unit);
   return status;
@@ -290,8 +315,14 @@ int unit_flush(int unit) {
 long unit_lines_written(int unit) {
   Unit* u = find(unit);
   if (!u) return 0;
-  return u->failed && u->file ? complete_lines(u->name, u->bytes) : u->lines;
+  return u->failed && u->file ? lines_in_file(u->name, u->handed) : u->lines;
 }
+
+void unit_holds_preferences(int unit) {
+  if (Unit* u = find(unit)) u->preferences = true;
+}
+
+const std::vector<IncompleteFile>& incomplete_files() { return table().incomplete; }
 
 void unit_write_lines(int unit, std::initializer_list<const char*> lines) {
   for (const char* line : lines) unit_write_line(unit, line);

@@ -15,7 +15,9 @@ constexpr int IOSTAT_END = -1;
 constexpr int IOSTAT_ERROR = 1;
 
 enum class FileStatus { Old, New, Unknown };
-enum class FileAction { Read, Write, ReadWrite };
+// ReadAgain: read, and read again from the beginning after a rewind, as
+// the data readers do.
+enum class FileAction { Read, Write, ReadWrite, ReadAgain };
 
 // Connects a file to a unit. Old: the file must exist; New: it must not;
 // Unknown: either. Write without Read truncates the file. A unit already
@@ -23,11 +25,13 @@ enum class FileAction { Read, Write, ReadWrite };
 // holds the system's reason (the file exists for New, it does not for Old,
 // it is a folder, permission is denied, ...). A character or block device
 // is not opened to be read ("Not a regular file"): it may hand out bytes
-// without end. A named pipe is, as a way to feed the program on purpose.
+// without end. A named pipe is, as a way to feed the program on purpose,
+// but not to be read again (ReadAgain): its lines are gone once read.
 int unit_open(int unit, const std::string& path, FileStatus status, FileAction action, std::error_code& why);
 int unit_open(int unit, const std::string& path, FileStatus status, FileAction action);
 // Parses the status and action words of the dialogue ("old", "new",
 // "unknown"; "read", "write", "readwrite"); an unknown word gives false.
+// No word gives ReadAgain.
 bool parse_file_status(const std::string& word, FileStatus& status);
 bool parse_file_action(const std::string& word, FileAction& action);
 
@@ -59,9 +63,15 @@ int unit_write_line(int unit, const std::string& line);
 // Writes out what the unit holds; returns an iostat, an error when this or
 // an earlier write on the unit failed.
 int unit_flush(int unit);
-// The lines written on the unit since it was connected. After a failed
-// write on a file, the complete lines the file holds.
+// The lines written on the unit since it was connected (a line written
+// with line feeds inside counts each). After a failed write on a file, the
+// whole lines that reached the file, or kLinesUnknown when the file cannot
+// tell (a device, a pipe).
 long unit_lines_written(int unit);
+constexpr long kLinesUnknown = -1;
+// The unit's file holds preferences only (the page settings): a failed
+// write on it is told where it happens and is not listed as incomplete.
+void unit_holds_preferences(int unit);
 // Holding back: from unit_hold on, the lines written on an output unit are
 // kept instead of written, until unit_end_hold writes them out (write true)
 // or forgets them, or a read or unit_close writes them out.
@@ -73,6 +83,17 @@ void unit_end_hold(int unit, bool write);
 void unit_write_lines(int unit, std::initializer_list<const char*> lines);
 // Back to the first line of a file or of bound text.
 int unit_rewind(int unit);
+
+// --- Output files that failed ---------------------------------------------
+// A file whose write failed (a full disk, a file size limit) or whose
+// closing failed, by the name it was opened with and the system's reason
+// of its first failure. A file opened to be written anew leaves the list.
+struct IncompleteFile {
+  std::string name;
+  std::error_code why;
+};
+// The files of the run that failed, in the order they failed.
+const std::vector<IncompleteFile>& incomplete_files();
 
 // --- The process console -----------------------------------------------------
 // The first failure of the process's standard output (no space left, a

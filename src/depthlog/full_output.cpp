@@ -10,7 +10,7 @@
 // writer's menu lets the user change it, the layout and the header.
 void write_full_output() {
   Welldat& w = welldat;
-  w.FILEOUTWD = padded(trimmed(w.FILEWD) + ".all.out.txt", 80);
+  w.FILEOUTWD = padded_whole(trimmed(w.FILEWD) + ".all.out.txt", 80);
   int ifmtouta = 1, ihdtouta = 2, ioca = 1;
   writereal6(ifmtouta, ihdtouta, ioca, 55, w.FILEOUTWD, w.FILEWD, w.TITLEWD, "WELL", w.TYPWDNAM(w.ITYPWD),
              w.IDTYPWD(w.ITYPWD), ColumnArray(w.RWD1), w.NWD,

@@ -177,8 +177,8 @@ void after_command(LogCall& call) {
   bool plot = is_plot_command(call.cmd);
   plot_file_step(call.cmd);
   if (plot && !iocom.lplotopen) return;
-  if (plot) warn_page_orientation(kLogplot2Id);
   if (plot && call.update && !compute_sample_codes(call)) return;
+  if (plot && call.ltyp) warn_page_orientation(kLogplot2Id);
   if (plot) draw_log_page(call, m.nfwd, m.ncen);
   dispatch_tracks(call, m.nfwd, m.ncen);
   if (call.cmd == 500 && call.ltyp) write_full_output();

@@ -48,6 +48,20 @@ class DrawingScope {
   DrawingScope& operator=(const DrawingScope&) = delete;
 };
 
+// Where a drawing lies against the page of the plot file (page_size): while
+// a watch is alive, every finite point that deline, depolygon and detext2
+// receive (a text by its reference point) is counted as on or off the
+// page. Watches do not nest.
+class PageWatch {
+ public:
+  PageWatch();
+  ~PageWatch();
+  PageWatch(const PageWatch&) = delete;
+  PageWatch& operator=(const PageWatch&) = delete;
+  long points_on_page() const;
+  long points_off_page() const;
+};
+
 // The device in use: the PostScript writer unless another one is installed.
 PlotDevice& plot_device();
 // Installs a device; nullptr brings back the PostScript writer. The caller

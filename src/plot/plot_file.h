@@ -25,3 +25,6 @@ void plend();
 void tell_layout_orientation(bool landscape);
 // Whether the page of the plot file opened last is landscape.
 bool page_is_landscape();
+// The width and height of that page in device points, as the drawing
+// sees it (a landscape page is the wide one); 0 and 0 before any opening.
+void page_size(float& width, float& height);

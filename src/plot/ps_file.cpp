@@ -7,6 +7,7 @@
 #include "console/format.h"
 #include "console/frames.h"
 #include "console/iocom.h"
+#include "console/lines_written.h"
 #include "console/listread.h"
 #include "console/prompts.h"
 #include "console/restrict_warning.h"
@@ -60,16 +61,17 @@ void fill_fonts() {
 // Console lines: each item after one blank.
 void say(const std::string& text) { unit_write_line(iocom.iustdout, " " + text); }
 
-// A device, a pipe or a socket in the settings file's place (a link to
-// /dev/zero, say) is a bad settings file: it is neither read, which might
-// never end, nor written.
-bool settings_file_is_device() {
+// A device, a pipe, a socket or a folder in the settings file's place (a
+// link to /dev/zero, say) is a bad settings file: it is neither read,
+// which might never end, nor written.
+bool settings_file_is_not_regular() {
   std::error_code ec;
-  return std::filesystem::is_other(std::filesystem::status(kPageSettingsFile, ec));
+  const auto status = std::filesystem::status(kPageSettingsFile, ec);
+  return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
 // The page format kept from the last run. valid is false when the file is
-// missing, is a device, cannot be read (its first line longer than
+// missing, is not a regular file, cannot be read (its first line longer than
 // kMaxLineBytes, say), holds no integer at its beginning or one outside
 // 1..4; the format is then the A4 page of the layout's orientation, so
 // that a first run with every default fits its pages on the paper.
@@ -80,7 +82,7 @@ struct PageSettings {
 
 PageSettings read_page_settings() {
   const PageSettings layout_page{psparams_90.LLANDLAYOUT ? 3 : 1, false};
-  if (settings_file_is_device()) return layout_page;
+  if (settings_file_is_not_regular()) return layout_page;
   std::string name = kPageSettingsFile;
   int ierr = 0;
   opef1(name, "plot init", psparams_90.IUPLOT, "old", "read", 7, -1, ierr);
@@ -125,15 +127,17 @@ int ask_page_format(int format) {
 }
 
 // Writes the format into the settings file for the next opening and the
-// next run; a file that cannot be written, or a device, leaves the format
-// for this opening only.
+// next run; a file that cannot be written, or one that is not a regular
+// file, leaves the format for this opening only, which does not make the
+// run a failure.
 void rewrite_page_settings(int format) {
   std::string name = kPageSettingsFile;
   say(kRule43);
   say("updating or creating " + name);
   int ierr = 1;
-  if (!settings_file_is_device()) opef1(name, "plot init", psparams_90.IUPLOT, "unknown", "write", 7, 0, ierr);
+  if (!settings_file_is_not_regular()) opef1(name, "plot init", psparams_90.IUPLOT, "unknown", "write", 7, 0, ierr);
   if (ierr == 0) {
+    unit_holds_preferences(psparams_90.IUPLOT);
     // GCC 12 wrongly warns of an overlap here (see console/restrict_warning.h).
     BEGIN_NO_WRONG_RESTRICT_WARNING
     write_fmt(psparams_90.IUPLOT, "(1x,i2,1x,a)", {format, "'" + trimmed(psparams_90.NAMSIZE(format)) + "'"});
@@ -205,6 +209,16 @@ void psparams_90_clear() { psparams_90 = Psparams90{}; }
 void tell_layout_orientation(bool landscape) { psparams_90.LLANDLAYOUT = landscape; }
 
 bool page_is_landscape() { return is_landscape_format(psparams_90.IPAGESIZE); }
+
+void page_size(float& width, float& height) {
+  const int format = psparams_90.IPAGESIZE;
+  width = height = 0.0f;
+  if (format < 1 || format > 4) return;
+  const auto narrow = static_cast<float>(psparams_90.ISIZEMIN(format));
+  const auto wide = static_cast<float>(psparams_90.ISIZEMAX(format));
+  width = page_is_landscape() ? wide : narrow;
+  height = page_is_landscape() ? narrow : wide;
+}
 
 // Asks for the page format and the file name, opens the plot file and
 // writes its header and the first page's header.
@@ -287,7 +301,7 @@ void PostScriptDevice::close() {
     warninghead(kIntplend);
     say("WRITE FAILED");
     say("PostScript plot file: " + name);
-    write_fmt(iocom.iustdout, "(1x,a,1x,i10)", {"NUMBER OF LINES WRITTEN =", written});
+    lines_written_line(iocom.iustdout, written);
     say("==> THE PLOT FILE IS INCOMPLETE");
     warningtail00();
     return;

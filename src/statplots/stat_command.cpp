@@ -142,14 +142,16 @@ void stat_command(StatCall& call) {
   plot_file_step(call.cmd);
   const bool page = is_page_number(call.cmd);
   if (page && !iocom.lplotopen) return;
-  if (page) warn_page_orientation(kStatplotId);
   std::string depth;
   if (call.lall && is_range_number(call.cmd)) {
     if (!find_rows(call)) return;
     depth = depth_line(call);
     console_block(call, depth);
   }
-  if (page) draw_stamp(call, depth);
+  if (page) {
+    warn_page_orientation(kStatplotId);
+    draw_stamp(call, depth);
+  }
   if (call.cmd == 400 && call.lAz) azcmax_statistics(call);
   draw_stat_panels(call);
 }

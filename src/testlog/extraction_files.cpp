@@ -85,7 +85,7 @@ void beginexfile(int unit, std::string& name, const std::string& label) {
 void write_extraction(const ExtractionFamily& family, int iflag, int i1, int i2) {
   Welldat& w = welldat;
   const std::string data_file = trimmed(w.FILEWD);
-  w.FILEOUTWD = padded(data_file + family.file_suffix, w.FILEOUTWD.size());
+  w.FILEOUTWD = padded_whole(data_file + family.file_suffix, w.FILEOUTWD.size());
   beginexfile(kExtractionUnit, w.FILEOUTWD, padded(family.header_label, kTitleLength));
   const std::string title = padded(data_file + family.title_suffix, kTitleLength);
   int ifmtouta = 1, ihdtouta = 3, ioca = 3;

@@ -12,6 +12,7 @@
 #include "console/textlen.h"
 #include "math/math.h"
 #include "plot/attribute_setters.h"
+#include "plot/device.h"
 #include "plot/drawing.h"
 #include "plot/plot.h"
 #include "runinfo/runinfo.h"
@@ -241,6 +242,20 @@ void draw_spikes(int i1, int i2) {
   }
 }
 
+// The wall is placed by the origin depth, the local scaling and the z
+// scale, which the user may have left at values for another log: a
+// drawing that leaves the page says so, without waiting.
+void tell_off_page(const PageWatch& watch) {
+  if (watch.points_off_page() == 0) return;
+  warninghead(kWallplotId);
+  line(watch.points_on_page() == 0 ? "THE WALL DRAWING LIES OFF THE PAGE"
+                                   : "PART OF THE WALL DRAWING FALLS OFF THE PAGE");
+  line("==> PLACE IT WITH Ztop for plot (800),");
+  line("    Set local scaling (12) AND Zscale (805),");
+  line("    OR DRAW A SHORTER DEPTH WINDOW (50)");
+  warningtail_nowait();
+}
+
 }  // namespace
 
 float wall_height(float depth) {
@@ -267,9 +282,11 @@ bool draw_wall() {
   const Wallplot2Memory& m = wallplot2_memory;
   int i1 = 0, i2 = 0;
   if (!depth_window(i1, i2)) return false;
+  warn_page_orientation(kWallplotId);
   int isub = 1;
   ssubplot(isub, 1);
   draw_stamps(i1, i2);
+  PageWatch watch;
   bool samples = m.lcin || m.lcout || m.lcvec || m.lcpts;
   if (samples) place_samples(i1, i2);
   if (marks() && (m.lcout || m.lcvec || m.lcpts)) saturation_flags(i1, i2);
@@ -285,5 +302,6 @@ bool draw_wall() {
   }
   if (m.lbs) draw_drilled_hole(i1, i2);
   if (m.lframe) draw_wall_frame();
+  tell_off_page(watch);
   return true;
 }

@@ -204,10 +204,7 @@ bool wall_plotting_enabled() {
 void wall_command(int cmd, bool plotting) {
   own_action(cmd);
   plot_file_step(cmd);
-  if (cmd == 100 && plotting && iocom.lplotopen) {
-    warn_page_orientation(kWallplotId);
-    draw_wall();
-  }
+  if (cmd == 100 && plotting && iocom.lplotopen) draw_wall();
 }
 
 void wallplot2(int intera) {

@@ -51,10 +51,10 @@ void report_plotting_disabled(const RoutineId& id);
 // again, then the landscape question (prompt); an answer that changes the
 // orientation lays out every subplot for it (swellsubplot).
 void choose_page_orientation(const std::string& prompt);
-// A page command of plot menu id with its plot file open: a warning frame
-// when the layout it draws lies otherwise than the page of the file (a
-// landscape layout on a portrait page, or the reverse), saying how to get
-// the matching page.
+// A page command of plot menu id that draws its page: a warning frame that
+// does not wait, when the layout it draws lies otherwise than the page of
+// the file (a landscape layout on a portrait page, or the reverse), saying
+// how to get the matching page.
 void warn_page_orientation(const RoutineId& id);
 // The stamps at the top of a plot page, 1 cm below its top edge: the run
 // stamp centred (alignment -2), the data stamp of the loaded well data at

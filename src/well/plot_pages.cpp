@@ -53,7 +53,7 @@ void choose_page_orientation(const std::string& prompt) {
 
 // Part of the drawing would fall off the paper. The page comes from the
 // settings file or the user's choice at the opening, and 11 may have
-// turned the layout since.
+// turned the layout since. The warning only informs: it does not wait.
 void warn_page_orientation(const RoutineId& id) {
   const bool landscape = wellplot.LANDWP;
   if (page_is_landscape() == landscape) return;
@@ -67,7 +67,7 @@ void warn_page_orientation(const RoutineId& id) {
   line("    AT THE NEXT PLOT ANSWER n TO");
   line(std::string("    \"Use default settings\" AND CHOOSE ") + (landscape ? "3" : "1"));
   line("==> OR SWITCH THE LAYOUT TO " + page + " (11)");
-  warningtail00();
+  warningtail_nowait();
 }
 
 void draw_page_stamps(const std::vector<std::string>& parameter_lines) {

@@ -188,9 +188,9 @@ TEST_F(ColumnWriterTest, FilePolicies) {
 }
 
 // A write that fails (a file size limit, a full device) is reported in a
-// warning frame with the file name and the lines the file got, instead of
-// the completion and the saved lines; the file policy still decides
-// whether the unit is closed.
+// warning frame with the file name and the lines the file got (which a
+// device cannot tell), instead of the completion and the saved lines; the
+// file policy still decides whether the unit is closed.
 TEST_F(ColumnWriterTest, FailedWritesAreReported) {
   struct Case {
     const char* what;
@@ -225,7 +225,9 @@ TEST_F(ColumnWriterTest, FailedWritesAreReported) {
     }
     std::string count = std::to_string(lines_in_file);
     EXPECT_TRUE(lines_in_order(lines(), {warning_name_line(kName), " WRITE FAILED", " OUTPUT FILE: " + name,
-                                         " NUMBER OF LINES WRITTEN = " + blanks(10 - count.size()) + count,
+                                         c.full_device
+                                             ? " NUMBER OF LINES WRITTEN = NOT KNOWN (NOT A REGULAR FILE)"
+                                             : " NUMBER OF LINES WRITTEN = " + blanks(10 - count.size()) + count,
                                          " ==> THE FILE IS INCOMPLETE", " OUTPUT FILE " + name + " " + c.end,
                                          " " + std::string(50, '/')}))
         << output();

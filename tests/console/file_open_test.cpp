@@ -59,7 +59,7 @@ TEST(Path2basename, TextAfterTheLastSlash) {
       {"/", 2, "/ ", 1},
       {"  dir/f   ", 3, "f  ", 1},
       {"  plain.txt ", 12, "plain.txt   ", 9},
-      {"dir/file.ps", 3, "fil", 7},  // a shorter name variable gets the base name cut
+      {"dir/file.ps", 3, "file.ps", 7},  // a name is never cut: a shorter name variable grows
   };
   for (const auto& c : cases) {
     std::string base(c.declared, '#');
@@ -217,14 +217,14 @@ TEST_F(FileOpenTest, BlankNameDoesNotOpen) {
   EXPECT_FALSE(unit_connected(22));
 }
 
-TEST_F(FileOpenTest, ShortNameVariableGetsTheBaseNameCut) {
+TEST_F(FileOpenTest, ShortNameVariableGrowsToHoldTheBaseName) {
   write_file("cmd.txt", "");
   std::string fname = "abcd";
   input(path("cmd.txt") + "\n");
   int ierr = -1;
   opef1(fname, "alternate standard input", 15, "old", "read", 0, -1, ierr);
   EXPECT_EQ(ierr, 0);
-  EXPECT_EQ(fname, "cmd.");
+  EXPECT_EQ(fname, "cmd.txt");
 }
 
 TEST_F(FileOpenTest, Opef2NewRefusesAnExistingNameAndAsksAgain) {

@@ -23,18 +23,24 @@ using UnitsTest = FileTest;
 constexpr int kUnit = 55;
 const std::string kLine(20, 'x');  // 21 bytes with its line feed
 
+// A path written as one line holds lines of its own: each counts.
+const std::string kTwoLines = kLine + "\n" + kLine;
+
 TEST_F(UnitsTest, FailedWritesAreRememberedAndCounted) {
   struct Case {
     const char* what;
     std::string path;
     rlim_t limit;
+    std::string line;
     bool fails;
-    long lines;  // complete lines in the file
+    long lines;  // whole lines in the file
   };
   const Case cases[] = {
-      {"sound file", "sound.txt", RLIM_INFINITY, false, 200},
-      {"full device", "/dev/full", RLIM_INFINITY, true, 0},
-      {"1000-byte limit", "limited.txt", 1000, true, 47},
+      {"sound file", "sound.txt", RLIM_INFINITY, kLine, false, 200},
+      {"sound file, lines with line feeds inside", "double.txt", RLIM_INFINITY, kTwoLines, false, 400},
+      {"full device: it cannot tell", "/dev/full", RLIM_INFINITY, kLine, true, kLinesUnknown},
+      {"1000-byte limit", "limited.txt", 1000, kLine, true, 47},
+      {"1000-byte limit, lines with line feeds inside", "limited2.txt", 1000, kTwoLines, true, 47},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -42,12 +48,12 @@ TEST_F(UnitsTest, FailedWritesAreRememberedAndCounted) {
     const bool in_folder = c.path.front() != '/';
     ASSERT_EQ(unit_open(kUnit, in_folder ? path(c.path) : c.path, FileStatus::Unknown, FileAction::Write),
               IOSTAT_OK);
-    for (int i = 0; i < 200; ++i) unit_write_line(kUnit, kLine);
+    for (int i = 0; i < 200; ++i) unit_write_line(kUnit, c.line);
     int expected = c.fails ? IOSTAT_ERROR : IOSTAT_OK;
     EXPECT_EQ(unit_flush(kUnit), expected);
     EXPECT_EQ(unit_lines_written(kUnit), c.lines);
     // Once failed, the unit writes nothing more.
-    EXPECT_EQ(unit_write_line(kUnit, kLine), expected);
+    EXPECT_EQ(unit_write_line(kUnit, c.line), expected);
     EXPECT_EQ(unit_close(kUnit), expected);
     EXPECT_FALSE(unit_connected(kUnit));
     limit.reset();
@@ -55,9 +61,45 @@ TEST_F(UnitsTest, FailedWritesAreRememberedAndCounted) {
       std::string text = read_file(c.path);
       long complete = 0;
       for (char ch : text) complete += ch == '\n';
-      EXPECT_EQ(complete, c.fails ? c.lines : c.lines + 1);
+      EXPECT_EQ(complete, c.fails ? c.lines : c.lines + c.lines / 200);
     }
   }
+}
+
+// The files whose write failed are listed for the end of the run, with
+// the system's reason, until they are written anew; a file of preferences
+// is not listed, nor a failure of the console.
+TEST_F(UnitsTest, FailedFilesAreListedUntilWrittenAnew) {
+  units_reset();
+  ASSERT_TRUE(incomplete_files().empty());
+  const std::string limited = path("limited.txt");
+  {
+    FileSizeLimit limit(100);
+    ASSERT_EQ(unit_open(kUnit, limited, FileStatus::Unknown, FileAction::Write), IOSTAT_OK);
+    for (int i = 0; i < 20; ++i) unit_write_line(kUnit, kLine);
+    EXPECT_EQ(unit_close(kUnit), IOSTAT_ERROR);
+  }
+  ASSERT_EQ(unit_open(kUnit, "/dev/full", FileStatus::Unknown, FileAction::Write), IOSTAT_OK);
+  unit_holds_preferences(kUnit);
+  unit_write_line(kUnit, kLine);
+  EXPECT_EQ(unit_close(kUnit), IOSTAT_ERROR);
+  ASSERT_EQ(unit_open(kUnit, "/dev/full", FileStatus::Unknown, FileAction::Write), IOSTAT_OK);
+  unit_write_line(kUnit, kLine);
+  EXPECT_EQ(unit_close(kUnit), IOSTAT_ERROR);
+
+  ASSERT_EQ(incomplete_files().size(), 2u);
+  EXPECT_EQ(incomplete_files()[0].name, limited);
+  EXPECT_EQ(incomplete_files()[0].why, std::errc::file_too_large);
+  EXPECT_EQ(incomplete_files()[1].name, "/dev/full");
+  EXPECT_EQ(incomplete_files()[1].why, std::errc::no_space_on_device);
+
+  ASSERT_EQ(unit_open(kUnit, limited, FileStatus::Unknown, FileAction::Write), IOSTAT_OK);
+  unit_write_line(kUnit, kLine);
+  EXPECT_EQ(unit_close(kUnit), IOSTAT_OK);
+  ASSERT_EQ(incomplete_files().size(), 1u);
+  EXPECT_EQ(incomplete_files()[0].name, "/dev/full");
+  units_reset();
+  EXPECT_TRUE(incomplete_files().empty());
 }
 
 // Held-back lines wait for the holder's decision; a read on any unit lets
@@ -129,7 +171,8 @@ TEST_F(UnitsTest, LinesLongerThanTheBoundAreReadErrors) {
 
 // A device read as a file could hand out bytes without end: it is not
 // opened to be read, and the reason says why. Writing into one, and reading
-// a named pipe that someone feeds on purpose, stay allowed.
+// a named pipe that someone feeds on purpose, stay allowed; a named pipe is
+// not opened to be read again, as the data readers do after a rewind.
 TEST_F(UnitsTest, DevicesAreNotOpenedToBeRead) {
   std::error_code why;
   EXPECT_EQ(unit_open(kUnit, "/dev/zero", FileStatus::Old, FileAction::Read, why), IOSTAT_ERROR);
@@ -141,6 +184,9 @@ TEST_F(UnitsTest, DevicesAreNotOpenedToBeRead) {
 
   const std::string fifo = path("fed");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(unit_open(kUnit, fifo, FileStatus::Old, FileAction::ReadAgain, why), IOSTAT_ERROR);
+  EXPECT_EQ(why.message(), "Not a regular file");
+  EXPECT_FALSE(unit_connected(kUnit));
   std::thread feeder([&fifo] { std::ofstream(fifo) << "fed line\n"; });
   ASSERT_EQ(unit_open(kUnit, fifo, FileStatus::Old, FileAction::Read, why), IOSTAT_OK);
   std::string line;

@@ -31,12 +31,12 @@ TEST_F(FullOutputTest, EveryLineAndVariableUnderTheFullHeader) {
   EXPECT_TRUE(lines_in_order(lines(), {" WRITING COMPLETED"}));
 }
 
-TEST_F(FullOutputTest, NameOfferedIsCutAt80Characters) {
+TEST_F(FullOutputTest, NameOfferedIsNeverCut) {
   load(300, {});
   welldat.FILEWD = padded(std::string(70, 'w'), 80);
   input("99\n");  // leave without writing
   write_full_output();
-  EXPECT_EQ(welldat.FILEOUTWD, std::string(70, 'w') + ".all.out.t");
+  EXPECT_EQ(welldat.FILEOUTWD, std::string(70, 'w') + ".all.out.txt");
 }
 
 }  // namespace

@@ -249,7 +249,8 @@ TEST_F(PsFileTest, ClosingWhenTheKeyboardHasEndedStillFinishesTheFile) {
 }
 
 // A plot file whose writes fail (a full device, a file size limit) is not
-// said to be closed: a warning frame names it and the lines it got.
+// said to be closed: a warning frame names it and the lines it got, which
+// a device cannot tell.
 TEST_F(PsFileTest, AFailedWriteIsReportedAtTheClose) {
   struct Case {
     std::string name;
@@ -275,7 +276,9 @@ TEST_F(PsFileTest, AFailedWriteIsReportedAtTheClose) {
     std::string count = std::to_string(lines_in_file);
     EXPECT_TRUE(lines_in_order(lines(), {warning_name_line("intplend   "), " WRITE FAILED",
                                          " PostScript plot file: " + c.name,
-                                         " NUMBER OF LINES WRITTEN = " + std::string(10 - count.size(), ' ') + count,
+                                         c.name == "/dev/full"
+                                             ? " NUMBER OF LINES WRITTEN = NOT KNOWN (NOT A REGULAR FILE)"
+                                             : " NUMBER OF LINES WRITTEN = " + std::string(10 - count.size(), ' ') + count,
                                          " ==> THE PLOT FILE IS INCOMPLETE", " " + std::string(50, '/')}))
         << output();
     EXPECT_EQ(count_line(lines(), " The PostScript plot file is closed"), 0);
