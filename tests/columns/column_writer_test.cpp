@@ -238,6 +238,24 @@ TEST_F(ColumnWriterTest, FailedWritesAreReported) {
   }
 }
 
+// The lines a call wrote are those of the file beyond the lines its caller
+// had written before: when the caller's lines themselves did not all reach
+// the file (a header cut by the limit), the call got none, not a negative
+// number of lines.
+TEST_F(ColumnWriterTest, ACallerHeaderCutByTheLimitLeavesNoNegativeCount) {
+  records(std::vector<std::vector<float>>(300, {12.5f, 215.25f}));
+  ASSERT_EQ(unit_open(kOut, path("caller.txt"), FileStatus::New, FileAction::Write), IOSTAT_OK);
+  for (int i = 0; i < 30; ++i) unit_write_line(kOut, " caller header line");
+  clear_output();
+  ioca = 0;
+  {
+    FileSizeLimit limit(200);
+    write_all(1);
+  }
+  EXPECT_TRUE(lines_in_order(lines(), {" WRITE FAILED", " NUMBER OF LINES WRITTEN =          0"})) << output();
+  unit_close(kOut);
+}
+
 // Policies 0 and 3 need the unit connected: without it, an error frame and
 // the menu, even for an odd code; 90 tests again, only 99 leaves.
 TEST_F(ColumnWriterTest, UnconnectedUnitGoesBackToTheMenu) {

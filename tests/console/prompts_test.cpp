@@ -1,5 +1,8 @@
 #include "console/prompts.h"
 
+#include "console/format.h"
+#include "console/textlen.h"
+
 #include "support/console_fixture.h"
 #include "support/transcript.h"
 
@@ -153,6 +156,39 @@ TEST_F(PromptsTest, InchardefDefaultRuleAndBuffer) {
     expected.push_back(" New value = " + c.answer);
     expected.push_back(kDots);
     EXPECT_EQ(lines(), expected) << c.input;
+  }
+}
+
+// A file name is taken whole, up to what the answer holds; a longer one is
+// refused with the limit and asked again, never cut into another name. The
+// default rule is that of every text question.
+TEST_F(PromptsTest, InfilenameTakesTheWholeNameOrRefusesIt) {
+  const std::string name100 = std::string(91, 'n') + ".ps.bak.1";
+  struct Case {
+    std::string input;
+    std::size_t length;
+    std::string answer;
+    int refused;
+  };
+  const Case cases[] = {
+      {name100 + "\n", 100, name100, 0},
+      {name100 + "\n\nshort.ps\n", 99, padded("short.ps", 99), 1},
+      {std::string(300, 'x') + "\n\nsecond.ps\n", 250, padded("second.ps", 250), 1},
+      {" " + std::string(300, 'x') + "\n", 20, padded("plot.ps", 20), 0},
+  };
+  for (const auto& c : cases) {
+    input(c.input);
+    clear_output();
+    std::string answer(c.length, ' ');
+    int ierr = -1;
+    infilename(answer, "file name", "plot.ps", ierr);
+    EXPECT_EQ(answer, c.answer);
+    const auto l = lines();
+    EXPECT_EQ(count_line(l, " ==> ASKING AGAIN"), c.refused) << c.input.substr(0, 20);
+    if (c.refused) {
+      EXPECT_TRUE(lines_in_order(l, {" a file name holds at most " + fmt_i(static_cast<int>(c.length), 8) +
+                                     " characters"}));
+    }
   }
 }
 

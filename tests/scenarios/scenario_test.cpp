@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -172,6 +173,8 @@ TEST_P(Scenario, Runs) {
       want_status = std::stoi(line.substr(7));
     } else if (line.rfind("filesize ", 0) == 0) {
       file_size = std::stoul(line.substr(9));
+    } else if (line.rfind("fifo ", 0) == 0) {
+      ASSERT_EQ(mkfifo((dir / line.substr(5)).c_str(), 0600), 0) << line;
     } else if (line.rfind("longline ", 0) == 0) {
       // "longline NAME N": NAME holds N characters and no line feed.
       std::istringstream words(line.substr(9));
