@@ -13,7 +13,6 @@
 // kMaxLineBytes, the command file is ended as if the user had chosen to
 // continue at the keyboard (a warning frame that says which, then
 // endaltsi2) and false is returned: the caller asks its question again,
-// now at the keyboard. When
-// any other unit (the keyboard) can give no line, the run ends with the
-// status of an ended keyboard input.
+// now at the keyboard. When any other unit (the keyboard) can give no
+// line, the run ends with the status of an ended keyboard input.
 bool read_answer_line(int unit, std::string& line, const RoutineId& asker);

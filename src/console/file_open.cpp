@@ -19,8 +19,8 @@ const RoutineId kOpef1{"opef1      ", " 1.1", "2024-05-29"};
 const RoutineId kOpef2{padded("opef2", 20), " 5.2", "2023-04-25"};
 
 // The name being tried, in its 250 characters (more for a longer name
-// offered), and the question that asks
-// for it ("<label> file name", in 40 characters).
+// offered), and the question that asks for it ("<label> file name", in 40
+// characters).
 struct Opening {
   std::string label;  // trimmed
   std::string name;

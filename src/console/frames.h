@@ -35,12 +35,13 @@ inline void submenuhead(const RoutineId& id) { submenuhead(id.name, id.version, 
 // One command of a menu, from the choice of the command to the menu shown
 // again (in the main menu, from its question on); the main program also
 // opens one for its start-up. Within it, an error or warning frame that
-// repeats one shown since the last answer was typed at the keyboard (the
-// lines of a command file do not count as typed; the same routine and the same first line, whatever numbers that
-// line holds) is counted instead of shown and waited for. When the command
-// ends, one line for each kind of frame counted says how many more there
-// were. A frame that ends in a question or stops the run is always shown.
-// Scopes nest: a command of a sub-menu counts its own frames.
+// repeats one shown since the last answer typed at the keyboard (the lines
+// of a command file are not typed answers) is counted instead of shown and
+// waited for: the same routine and the same first line, whatever numbers
+// that line holds. When the command ends, one line for each kind of frame
+// counted says how many more there were. A frame that ends in a question
+// or stops the run is always shown. Scopes nest: a command of a sub-menu
+// counts its own frames.
 class CommandScope {
  public:
   CommandScope();

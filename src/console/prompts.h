@@ -11,10 +11,10 @@
 // A prompt with a default takes it when the answer line begins with a
 // blank, a line feed or a carriage return (an empty line, and " 12", take
 // the default). Number prompts with a default read the first 20
-// characters of the line, inchardef the first 80 (a file name is never
-// cut: infilename), inlogicdef the first
-// character; number prompts without a default pass over blank lines and
-// read the first value of the next line, dropping the rest of it.
+// characters of the line, inchardef the first 80 (infilename takes a file
+// name whole), inlogicdef the first character; number prompts without a
+// default pass over blank lines and read the first value of the next line,
+// dropping the rest of it.
 //
 // Text answers: the answer string's current size is its declared length
 // L; the answer is cut or blank-padded to exactly L characters.

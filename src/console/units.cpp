@@ -219,7 +219,9 @@ int unit_open(int unit, const std::string& path, FileStatus status, FileAction a
     why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
     return IOSTAT_ERROR;
   }
-  if (action == FileAction::Write) std::erase_if(table().incomplete, [&](const IncompleteFile& f) { return f.name == path; });
+  // A file written anew is no longer the incomplete one.
+  if (action == FileAction::Write)
+    std::erase_if(table().incomplete, [&](const IncompleteFile& f) { return f.name == path; });
   Unit u;
   u.name = path;
   if (action != FileAction::Write) u.in = file.get();

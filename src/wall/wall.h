@@ -68,5 +68,6 @@ bool wall_plotting_enabled();
 void wall_command(int cmd, bool plotting);
 // The drawing of command 100 on the current page, in subplot 1. False,
 // after a warning frame, when the depth window gives no data lines: then
-// nothing is drawn.
+// nothing is drawn. A drawing whose layout does not lie as the page, or
+// that falls off the page, is told by a warning that does not wait.
 bool draw_wall();

@@ -274,11 +274,11 @@ TEST_F(PsFileTest, AFailedWriteIsReportedAtTheClose) {
       std::filesystem::remove(c.name);  // unfinished: Ghostscript would refuse it
     }
     std::string count = std::to_string(lines_in_file);
+    const std::string lines_line = c.name == "/dev/full"
+                                       ? " NUMBER OF LINES WRITTEN = NOT KNOWN (NOT A REGULAR FILE)"
+                                       : " NUMBER OF LINES WRITTEN = " + std::string(10 - count.size(), ' ') + count;
     EXPECT_TRUE(lines_in_order(lines(), {warning_name_line("intplend   "), " WRITE FAILED",
-                                         " PostScript plot file: " + c.name,
-                                         c.name == "/dev/full"
-                                             ? " NUMBER OF LINES WRITTEN = NOT KNOWN (NOT A REGULAR FILE)"
-                                             : " NUMBER OF LINES WRITTEN = " + std::string(10 - count.size(), ' ') + count,
+                                         " PostScript plot file: " + c.name, lines_line,
                                          " ==> THE PLOT FILE IS INCOMPLETE", " " + std::string(50, '/')}))
         << output();
     EXPECT_EQ(count_line(lines(), " The PostScript plot file is closed"), 0);
