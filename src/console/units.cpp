@@ -87,13 +87,13 @@ long lines_in_file(const std::string& path, std::uintmax_t handed) {
   return count;
 }
 
-// Writes one line on the unit's stream, counting it, and the lines it
-// holds within, while the stream is sound.
+// Writes one line on the unit's stream, counting it while the stream is
+// sound.
 int write_out(Unit& u, const std::string& line) {
   u.handed += line.size() + 1;
   *u.out << line << '\n';
   if (!output_sound(u)) return IOSTAT_ERROR;
-  u.lines += 1 + static_cast<long>(std::count(line.begin(), line.end(), '\n'));
+  ++u.lines;
   u.unflushed = true;
   return IOSTAT_OK;
 }

@@ -64,9 +64,10 @@ int unit_write_line(int unit, const std::string& line);
 // an earlier write on the unit failed.
 int unit_flush(int unit);
 // The lines written on the unit since it was connected (a line written
-// with line feeds inside counts each). After a failed write on a file, the
-// whole lines that reached the file, or kLinesUnknown when the file cannot
-// tell (a device, a pipe).
+// with line feeds inside, as a plot path is, counts once). After a failed
+// write on a file, the whole lines that reached the file, as the file
+// holds them, or kLinesUnknown when the file cannot tell (a device, a
+// pipe).
 long unit_lines_written(int unit);
 constexpr long kLinesUnknown = -1;
 // The unit's file holds preferences only (the page settings): a failed

@@ -23,7 +23,8 @@ using UnitsTest = FileTest;
 constexpr int kUnit = 55;
 const std::string kLine(20, 'x');  // 21 bytes with its line feed
 
-// A path written as one line holds lines of its own: each counts.
+// A plot path is written as one line that holds lines of its own: once a
+// write has failed, the file tells how many whole ones it got.
 const std::string kTwoLines = kLine + "\n" + kLine;
 
 TEST_F(UnitsTest, FailedWritesAreRememberedAndCounted) {
@@ -37,7 +38,7 @@ TEST_F(UnitsTest, FailedWritesAreRememberedAndCounted) {
   };
   const Case cases[] = {
       {"sound file", "sound.txt", RLIM_INFINITY, kLine, false, 200},
-      {"sound file, lines with line feeds inside", "double.txt", RLIM_INFINITY, kTwoLines, false, 400},
+      {"sound file, lines with line feeds inside", "double.txt", RLIM_INFINITY, kTwoLines, false, 200},
       {"full device: it cannot tell", "/dev/full", RLIM_INFINITY, kLine, true, kLinesUnknown},
       {"1000-byte limit", "limited.txt", 1000, kLine, true, 47},
       {"1000-byte limit, lines with line feeds inside", "limited2.txt", 1000, kTwoLines, true, 47},
@@ -61,7 +62,7 @@ TEST_F(UnitsTest, FailedWritesAreRememberedAndCounted) {
       std::string text = read_file(c.path);
       long complete = 0;
       for (char ch : text) complete += ch == '\n';
-      EXPECT_EQ(complete, c.fails ? c.lines : c.lines + c.lines / 200);
+      EXPECT_EQ(complete, c.fails ? c.lines : (c.lines + 1) * (c.line == kTwoLines ? 2 : 1));
     }
   }
 }
