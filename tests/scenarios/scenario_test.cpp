@@ -141,6 +141,39 @@ bool renders_in_ghostscript(const fs::path& file, std::string& log) {
   return rc == 0 && log.find("Error") == std::string::npos;
 }
 
+// Whether every page of a PostScript file marks only inside the sheet its
+// %%BoundingBox header gives. Ghostscript's bbox device measures the marks
+// with the sheet laid in the middle of a far larger one, so that a mark off
+// the sheet is measured where it lies instead of being cut off.
+bool marks_inside_sheet(const fs::path& file, std::string& log) {
+  constexpr long kShift = 50000;
+  long sheet[4] = {0, 0, 0, 0};
+  for (const std::string& line : split_lines(read_file(file))) {
+    if (line.rfind("%%BoundingBox:", 0) != 0) continue;
+    std::istringstream(line.substr(14)) >> sheet[0] >> sheet[1] >> sheet[2] >> sheet[3];
+    break;
+  }
+  std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox -dFIXEDMEDIA -dDEVICEWIDTHPOINTS=" +
+                    std::to_string(2 * kShift) + " -dDEVICEHEIGHTPOINTS=" + std::to_string(2 * kShift) +
+                    " -c '<< /BeginPage { pop " + std::to_string(kShift) + " dup translate } >> setpagedevice' -f '" +
+                    file.string() + "' 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return false;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) log += buf;
+  if (pclose(p) != 0 || sheet[2] <= sheet[0]) return false;
+  int pages = 0;
+  for (const std::string& line : split_lines(log)) {
+    if (line.rfind("%%BoundingBox:", 0) != 0) continue;
+    ++pages;
+    long box[4];
+    std::istringstream(line.substr(14)) >> box[0] >> box[1] >> box[2] >> box[3];
+    for (int k = 0; k < 4; ++k)
+      if (k < 2 ? box[k] - kShift < sheet[k] : box[k] - kShift > sheet[k]) return false;
+  }
+  return pages > 0;
+}
+
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, Runs) {
@@ -270,6 +303,11 @@ TEST_P(Scenario, Runs) {
       ASSERT_TRUE(fs::exists(ps)) << line;
       std::string log;
       EXPECT_TRUE(renders_in_ghostscript(ps, log)) << line << "\n" << log;
+    } else if (line.rfind("inpage ", 0) == 0) {
+      fs::path ps = dir / line.substr(7);
+      ASSERT_TRUE(fs::exists(ps)) << line;
+      std::string log;
+      EXPECT_TRUE(marks_inside_sheet(ps, log)) << line << ": a mark off the sheet\n" << log;
     }
   }
 }
