@@ -149,10 +149,12 @@ void vorandel_main() {
     second_group(s);
     if (third_group(s)) break;
   }
+  frame_file_run_end();
   progtail2();
 }
 
 int end_stopped_run(const RunStop& stop) {
+  frame_file_run_end();
   if (iocom.lplotopen) plend();
   if (stop.fast_quit) progtail2();
   return stop.status;

@@ -76,6 +76,7 @@ void beginaltsi2(std::string& fname, int mode) {
   }
   iocom.iustdin = iocom.iucmdfile;
   iocom.lcmdfopen = true;
+  frame_file_run_begin();
   iocom.LWITO(2) = false;
   if (!iocom.LWITO(1)) return;
   unit_write_line(out, " Standard input redirected from");
@@ -93,6 +94,7 @@ void endaltsi2(const std::string& fname, int /*mode*/) {
     warningtail00();
     return;
   }
+  frame_file_run_end();
   unit_close(iocom.iucmdfile);
   iocom.iustdin = 5;
   iocom.lcmdfopen = false;

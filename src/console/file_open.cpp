@@ -18,9 +18,9 @@ namespace {
 const RoutineId kOpef1{"opef1      ", " 1.1", "2024-05-29"};
 const RoutineId kOpef2{padded("opef2", 20), " 5.2", "2023-04-25"};
 
-// The name being tried, in its 250 characters (more for a longer name
-// offered), and the question that asks for it ("<label> file name", in 40
-// characters).
+// The name being tried, in its kFileNameLength characters (more for a
+// longer name offered), and the question that asks for it ("<label> file
+// name", in 40 characters).
 struct Opening {
   std::string label;  // trimmed
   std::string name;
@@ -29,7 +29,7 @@ struct Opening {
 
 Opening start_opening(const std::string& fname, const std::string& label) {
   std::string shown = trimmed(label);
-  return {shown, padded_whole(fname, 250), padded(shown + " file name", 40)};
+  return {shown, padded_whole(fname, kFileNameLength), padded(shown + " file name", 40)};
 }
 
 // The box that tells the user which file is being opened.

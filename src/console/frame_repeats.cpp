@@ -29,11 +29,13 @@ struct CommandFrames {
   std::vector<FrameKind> kinds;
 };
 
-// The commands under way, innermost last, and the frame held back, if any:
-// the console output unit holds its lines until the tail decides, or until
-// a read lets them out.
+// The commands under way, innermost last, the frames of the command file
+// that runs, and the frame held back, if any: the console output unit holds
+// its lines until the tail decides, or until a read lets them out.
 struct FrameRepeats {
   std::vector<CommandFrames> commands;
+  bool file_running = false;
+  CommandFrames file_run;  // the kinds its commands showed, and their repeats in later commands
   int unit = 0;  // the unit of the last frame held back
   std::string routine;
   std::size_t head_lines = 0;
@@ -74,6 +76,15 @@ std::string words_of(const std::string& line, bool numbers) {
 // Ends the holding of the frame held back, if any: written out, or forgotten.
 void end_hold(bool write) { unit_end_hold(frame_repeats().unit, write); }
 
+// One line for each kind of frame counted instead of shown.
+void count_lines(const CommandFrames& frames) {
+  for (const FrameKind& kind : frames.kinds) {
+    if (kind.more == 0) continue;
+    unit_write_line(iocom.iuerrout, " ==> " + trimmed(fmt_i(kind.more, 20)) + " more: " + kind.cause + " (" +
+                                        kind.routine + ")");
+  }
+}
+
 }  // namespace
 
 void frame_hold(const std::string& routine, std::size_t head_lines) {
@@ -96,23 +107,54 @@ bool frame_repeated() {
   if (!held) return false;
   auto line = [&](std::size_t k) { return r.head_lines + k <= held->size() ? (*held)[r.head_lines + k - 1] : ""; };
   const std::string message = words_of(line(1), false);
+  auto same = [&](const FrameKind& k) { return k.routine == r.routine && k.message == message; };
   std::vector<FrameKind>& kinds = r.commands.back().kinds;
-  auto kind = std::find_if(kinds.begin(), kinds.end(),
-                           [&](const FrameKind& k) { return k.routine == r.routine && k.message == message; });
+  auto kind = std::find_if(kinds.begin(), kinds.end(), same);
+  std::vector<FrameKind>& file_kinds = r.file_run.kinds;
+  auto in_file = std::find_if(file_kinds.begin(), file_kinds.end(), same);
   if (kind == kinds.end()) {
+    // A frame that an earlier command of the running command file showed
+    // is counted for the file: its lines may bring the same frame up in
+    // every pass of a menu.
+    if (r.file_running && in_file != file_kinds.end() && in_file->shown) {
+      ++in_file->more;
+      end_hold(false);
+      return true;
+    }
     const std::string cause = r.cause_line > 0 ? words_of(line(r.cause_line), true) : "";
     kind = kinds.insert(kinds.end(), FrameKind{r.routine, message, cause.empty() ? message : cause});
   }
   const bool repeated = kind->shown;
   kind->shown = true;
   if (repeated) ++kind->more;
+  if (!repeated && r.file_running) {
+    if (in_file == file_kinds.end()) in_file = file_kinds.insert(file_kinds.end(), FrameKind{*kind});
+    in_file->shown = true;
+  }
   end_hold(!repeated);
   return repeated;
 }
 
 void frame_answer_read() {
-  for (CommandFrames& command : frame_repeats().commands)
+  FrameRepeats& r = frame_repeats();
+  for (CommandFrames& command : r.commands)
     for (FrameKind& kind : command.kinds) kind.shown = false;
+  for (FrameKind& kind : r.file_run.kinds) kind.shown = false;
+}
+
+void frame_file_run_begin() {
+  FrameRepeats& r = frame_repeats();
+  r.file_running = true;
+  r.file_run = CommandFrames{};
+}
+
+void frame_file_run_end() {
+  FrameRepeats& r = frame_repeats();
+  if (!r.file_running) return;
+  end_hold(true);
+  count_lines(r.file_run);
+  r.file_running = false;
+  r.file_run = CommandFrames{};
 }
 
 void frame_show_now() { end_hold(true); }
@@ -125,10 +167,6 @@ CommandScope::CommandScope() {
 CommandScope::~CommandScope() {
   FrameRepeats& r = frame_repeats();
   end_hold(true);
-  for (const FrameKind& kind : r.commands.back().kinds) {
-    if (kind.more == 0) continue;
-    unit_write_line(iocom.iuerrout, " ==> " + trimmed(fmt_i(kind.more, 20)) + " more: " + kind.cause + " (" +
-                                        kind.routine + ")");
-  }
+  count_lines(r.commands.back());
   r.commands.pop_back();
 }

@@ -52,6 +52,13 @@ class CommandScope {
 
 // An answer has been typed at the keyboard: every frame is shown again once.
 void frame_answer_read();
+// A command file starts, or ends (or the run ends while it is open): from
+// its start to its end, a frame that one of its commands showed is counted
+// instead of shown in every later command (a file of lines that are no
+// answers brings the same frame up in every pass of the menu), and its end
+// says how many more there were.
+void frame_file_run_begin();
+void frame_file_run_end();
 // A frame closes by a question or a stop: it is shown, whatever came before.
 void frame_show_now();
 // Between its head and its tail, a frame whose first line only labels a

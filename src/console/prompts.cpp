@@ -28,10 +28,17 @@ void echo_text(const std::string& answer) {
   write_fmt(iocom.iustdout, "(5(1x,a))", {"New value =", answer});
 }
 
+// The characters of a typed name, the blanks after it not counted.
+std::size_t name_length(const std::string& line) {
+  const std::size_t last = line.find_last_not_of(' ');
+  return last == std::string::npos ? 0 : last + 1;
+}
+
 // The question of a text with a default. The answer line is read into
 // room characters: a longer line is cut there, or, for a file name
 // (refuse_longer), refused with an error frame that says the limit and
-// asked again, so that a name is opened only as it was typed.
+// asked again, so that a name is opened only as it was typed. A name is
+// measured without the blanks that follow it, which are no part of it.
 void ask_text(std::string& answer, const std::string& prompt, const std::string& cdefault, std::size_t room,
               bool refuse_longer) {
   int out = iocom.iustdout;
@@ -48,9 +55,9 @@ void ask_text(std::string& answer, const std::string& prompt, const std::string&
       write_fmt(out, "(1x,a,1x,i3,1x,a)",
                 {"ichar =", static_cast<int>(static_cast<unsigned char>(buffer[0])), "=> use default value"});
       answer = padded(cdefault, length);
-    } else if (refuse_longer && line.size() > room) {
+    } else if (refuse_longer && name_length(line) > room) {
       errorhead(kInchardef);
-      write_fmt(out, "(1x,a,1x,i8,1x,a)", {"file name of", static_cast<int>(line.size()), "characters"});
+      write_fmt(out, "(1x,a,1x,i8,1x,a)", {"file name of", static_cast<int>(name_length(line)), "characters"});
       write_fmt(out, "(1x,a,1x,i8,1x,a)", {"a file name holds at most", static_cast<int>(room), "characters"});
       write_fmt(out, "(5(1x,a))", {"==> ASKING AGAIN"});
       errortail00();
@@ -112,7 +119,7 @@ void inchardef(std::string& answer, const std::string& prompt, const std::string
 
 void infilename(std::string& answer, const std::string& prompt, const std::string& cdefault, int& ierr) {
   ierr = 0;
-  ask_text(answer, prompt, cdefault, answer.size(), true);
+  ask_text(answer, prompt, cdefault, kFileNameLength, true);
 }
 
 void inlogicdef(bool& answer, const std::string& prompt, bool ldefault, int& ierr) {

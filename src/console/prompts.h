@@ -22,6 +22,7 @@
 // ierr is set to 0 and never changed. When the keyboard input has ended
 // the run ends (RunStop, status 3); a command file that ends is closed and
 // the question is asked again at the keyboard.
+#include <cstddef>
 #include <string>
 
 // An integer, no default.
@@ -34,9 +35,13 @@ void inrealdef(float& answer, const std::string& prompt, float rdefault, int& ie
 void inchar1(std::string& answer, const std::string& prompt, int& ierr);
 // A text with a default (of any length).
 void inchardef(std::string& answer, const std::string& prompt, const std::string& cdefault, int& ierr);
+// The characters a file name holds, whatever the name offered.
+constexpr std::size_t kFileNameLength = 250;
 // A file name with a default, asked as inchardef asks a text, but the whole
-// answer line is taken: a line longer than the answer can hold is refused
-// with an error frame that says the limit, and the question is asked again.
+// name is taken: a name longer than kFileNameLength (the blanks after it not
+// counted) is refused with an error frame that says the limit, and the
+// question is asked again. The answer holds at least kFileNameLength
+// characters.
 void infilename(std::string& answer, const std::string& prompt, const std::string& cdefault, int& ierr);
 // Yes or no with a default; "h" shows a help table.
 void inlogicdef(bool& answer, const std::string& prompt, bool ldefault, int& ierr);

@@ -1,5 +1,7 @@
 #include "console/units.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -28,6 +30,7 @@ struct Unit {
   bool holding = false;      // lines are kept in held instead of written
   std::vector<std::string> held{};
   std::error_code why{};     // the system's reason of the first failed write
+  FileIdentity identity{};   // the file the name led to when it was opened
   bool overlong = false;     // a read met a line longer than kMaxLineBytes
 };
 
@@ -59,7 +62,7 @@ Unit* find(int unit) {
 void fail(Unit& u, std::error_code why) {
   u.failed = true;
   u.why = why;
-  if (u.file && !u.preferences) table().incomplete.push_back({u.name, why});
+  if (u.file && !u.preferences) table().incomplete.push_back({u.name, why, u.identity});
 }
 
 // Whether the unit's output is still sound; the first failure is kept,
@@ -67,6 +70,20 @@ void fail(Unit& u, std::error_code why) {
 bool output_sound(Unit& u) {
   if (!u.failed && !u.out->good()) fail(u, std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
   return !u.failed;
+}
+
+FileIdentity identity_of(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return {true, static_cast<std::uintmax_t>(st.st_dev), static_cast<std::uintmax_t>(st.st_ino)};
+}
+
+// Whether a listed file is the one a name leads to now; a file whose
+// identity could not be told is known by its name.
+bool same_file(const IncompleteFile& listed, const std::string& path, const FileIdentity& now) {
+  if (listed.file.known && now.known)
+    return listed.file.device == now.device && listed.file.inode == now.inode;
+  return listed.name == path;
 }
 
 // The whole lines a file got of the bytes handed to it, after a failed
@@ -220,10 +237,12 @@ int unit_open(int unit, const std::string& path, FileStatus status, FileAction a
     return IOSTAT_ERROR;
   }
   // A file written anew is no longer the incomplete one.
+  const FileIdentity identity = identity_of(path);
   if (action == FileAction::Write)
-    std::erase_if(table().incomplete, [&](const IncompleteFile& f) { return f.name == path; });
+    std::erase_if(table().incomplete, [&](const IncompleteFile& f) { return same_file(f, path, identity); });
   Unit u;
   u.name = path;
+  u.identity = identity;
   if (action != FileAction::Write) u.in = file.get();
   if (action == FileAction::Write || action == FileAction::ReadWrite) u.out = file.get();
   u.file = std::move(file);

@@ -3,6 +3,7 @@
 // numbered unit. Units 5 and 6 are the console (standard input and output);
 // other numbers are files opened by name. Tests bind units to in-memory text.
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <system_error>
@@ -86,12 +87,21 @@ void unit_write_lines(int unit, std::initializer_list<const char*> lines);
 int unit_rewind(int unit);
 
 // --- Output files that failed ---------------------------------------------
+// Which file a name led to: its device and its number there. Names that
+// differ (log.ps, ./log.ps, sub/../log.ps) can lead to the same file.
+struct FileIdentity {
+  bool known = false;
+  std::uintmax_t device = 0;
+  std::uintmax_t inode = 0;
+};
 // A file whose write failed (a full disk, a file size limit) or whose
 // closing failed, by the name it was opened with and the system's reason
-// of its first failure. A file opened to be written anew leaves the list.
+// of its first failure. The file opened to be written anew, by whatever
+// name, leaves the list.
 struct IncompleteFile {
   std::string name;
   std::error_code why;
+  FileIdentity file{};
 };
 // The files of the run that failed, in the order they failed.
 const std::vector<IncompleteFile>& incomplete_files();

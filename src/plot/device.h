@@ -49,9 +49,9 @@ class DrawingScope {
 };
 
 // Where a drawing lies against the page of the plot file (page_size): while
-// a watch is alive, every finite point that deline, depolygon and detext2
-// receive (a text by its reference point) is counted as on or off the
-// page. Watches do not nest.
+// a watch is alive, every point that deline, depolygon and detext2 receive
+// (a text by its reference point) is counted as on or off the page; a point
+// that is not finite is off it. Watches do not nest.
 class PageWatch {
  public:
   PageWatch();

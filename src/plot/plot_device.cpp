@@ -1,6 +1,5 @@
 #include "plot/device.h"
 
-#include <cmath>
 #include <exception>
 
 #include "plot/plot_file.h"
@@ -28,7 +27,8 @@ void watch_points(const float* x, const float* y, int n) {
   DeviceInUse& d = device_in_use();
   if (!d.watching) return;
   for (int i = 0; i < n; ++i) {
-    if (!std::isfinite(x[i]) || !std::isfinite(y[i])) continue;
+    // A point that is not finite (a placement that overflowed) is nowhere
+    // on the page.
     const bool on = x[i] >= 0.0f && x[i] <= d.width && y[i] >= 0.0f && y[i] <= d.height;
     ++(on ? d.on_page : d.off_page);
   }

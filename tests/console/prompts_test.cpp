@@ -159,35 +159,49 @@ TEST_F(PromptsTest, InchardefDefaultRuleAndBuffer) {
   }
 }
 
-// A file name is taken whole, up to what the answer holds; a longer one is
-// refused with the limit and asked again, never cut into another name. The
+// A file name is taken whole, up to 250 characters whatever the default
+// offered; a longer one is refused with the limit and asked again, never
+// cut into another name. Blanks after a name are no part of it. The
 // default rule is that of every text question.
 TEST_F(PromptsTest, InfilenameTakesTheWholeNameOrRefusesIt) {
   const std::string name100 = std::string(91, 'n') + ".ps.bak.1";
+  const std::string name250 = std::string(247, 'n') + ".ps";
+  const std::string offered257 = std::string(245, 'd') + ".all.out.txt";
   struct Case {
     std::string input;
+    std::string offered;
     std::size_t length;
     std::string answer;
     int refused;
+    int measured;  // the length the refusal names
   };
+  // A refused name is followed by the Return of its frame's pause.
   const Case cases[] = {
-      {name100 + "\n", 100, name100, 0},
-      {name100 + "\n\nshort.ps\n", 99, padded("short.ps", 99), 1},
-      {std::string(300, 'x') + "\n\nsecond.ps\n", 250, padded("second.ps", 250), 1},
-      {" " + std::string(300, 'x') + "\n", 20, padded("plot.ps", 20), 0},
+      {name100 + "\n", "plot.ps", 250, padded(name100, 250), 0, 0},
+      {name250 + "\n", "plot.ps", 250, name250, 0, 0},
+      {std::string(300, 'x') + "\n\nsecond.ps\n", "plot.ps", 250, padded("second.ps", 250), 1, 300},
+      {" " + std::string(300, 'x') + "\n", "plot.ps", 250, padded("plot.ps", 250), 0, 0},
+      // A longer default does not make room for a longer typed name.
+      {std::string(255, 'x') + "\n\n\n", offered257, 257, offered257, 1, 255},
+      {name250 + "\n", offered257, 257, padded(name250, 257), 0, 0},
+      // 200 characters and 60 blanks are a name of 200.
+      {std::string(200, 'y') + std::string(60, ' ') + "\n", "plot.ps", 250, padded(std::string(200, 'y'), 250),
+       0, 0},
+      {std::string(251, 'z') + std::string(9, ' ') + "\n\n\n", "plot.ps", 250, padded("plot.ps", 250), 1, 251},
   };
   for (const auto& c : cases) {
     input(c.input);
     clear_output();
     std::string answer(c.length, ' ');
     int ierr = -1;
-    infilename(answer, "file name", "plot.ps", ierr);
-    EXPECT_EQ(answer, c.answer);
+    infilename(answer, "file name", c.offered, ierr);
+    EXPECT_EQ(answer, c.answer) << c.input.substr(0, 20);
     const auto l = lines();
     EXPECT_EQ(count_line(l, " ==> ASKING AGAIN"), c.refused) << c.input.substr(0, 20);
     if (c.refused) {
-      EXPECT_TRUE(lines_in_order(l, {" a file name holds at most " + fmt_i(static_cast<int>(c.length), 8) +
-                                     " characters"}));
+      EXPECT_TRUE(lines_in_order(l, {" file name of " + fmt_i(c.measured, 8) + " characters",
+                                     " a file name holds at most      250 characters"}))
+          << c.input.substr(0, 20);
     }
   }
 }

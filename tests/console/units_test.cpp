@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -101,6 +102,43 @@ TEST_F(UnitsTest, FailedFilesAreListedUntilWrittenAnew) {
   EXPECT_EQ(incomplete_files()[0].name, "/dev/full");
   units_reset();
   EXPECT_TRUE(incomplete_files().empty());
+}
+
+// A file is known by the file itself, not by how its name was typed: a
+// cut file written whole again by another spelling of its name leaves the
+// list; another file of the same name does not clear it.
+TEST_F(UnitsTest, AFailedFileLeavesTheListWhenTheSameFileIsWrittenAnew) {
+  std::filesystem::create_directory(path("sub"));
+  struct Case {
+    const char* what;
+    std::string cut;
+    std::string anew;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"same spelling", path("a.ps"), path("a.ps"), false},
+      {"with ./", path("b.ps"), path(".") + "/b.ps", false},
+      {"through a folder and back", path("c.ps"), path("sub") + "/../c.ps", false},
+      {"by a link", path("d.ps"), path("d-link.ps"), false},
+      {"another file of the name", path("e.ps"), path("sub/e.ps"), true},
+  };
+  std::filesystem::create_symlink(path("d.ps"), path("d-link.ps"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    units_reset();
+    {
+      FileSizeLimit limit(100);
+      ASSERT_EQ(unit_open(kUnit, c.cut, FileStatus::Unknown, FileAction::Write), IOSTAT_OK);
+      for (int i = 0; i < 20; ++i) unit_write_line(kUnit, kLine);
+      EXPECT_EQ(unit_close(kUnit), IOSTAT_ERROR);
+    }
+    ASSERT_EQ(incomplete_files().size(), 1u);
+    ASSERT_EQ(unit_open(kUnit, c.anew, FileStatus::Unknown, FileAction::Write), IOSTAT_OK);
+    unit_write_line(kUnit, kLine);
+    EXPECT_EQ(unit_close(kUnit), IOSTAT_OK);
+    EXPECT_EQ(incomplete_files().size(), c.listed ? 1u : 0u);
+  }
+  units_reset();
 }
 
 // Held-back lines wait for the holder's decision; a read on any unit lets
