@@ -1,13 +1,16 @@
 #include <csignal>
 
 #include "app/main_program.h"
+#include "console/interruption.h"
 #include "console/stop.h"
 #include "console/units.h"
 
 // Runs the main program; a run that ends early still closes its plot file
 // with its trailer, and writes the end trailer when it ends as FAST QUIT.
 // Every file is closed with what it holds, and the exit status tells how
-// the run ended: a console that could not be written is a failure.
+// the run ended: a console that could not be written is a failure, and a
+// run interrupted by a signal ends by that signal once its files are
+// finished.
 int main() {
   // A file that grows past the size limit of the process fails its write,
   // which the writers report, instead of ending the run.
@@ -15,6 +18,7 @@ int main() {
   // A console piped into a reader that has gone fails its write, which ends
   // the run with the plot file finished, instead of killing the process.
   std::signal(SIGPIPE, SIG_IGN);
+  catch_interruptions();
   units_reset();
   int status = EXIT_QUIT;
   try {
@@ -23,5 +27,7 @@ int main() {
     status = end_stopped_run(stop);
   }
   units_close_all();
-  return run_exit_status(status);
+  status = run_exit_status(status);
+  if (interruption_signal() != 0) end_by_interruption();
+  return status;
 }

@@ -2,6 +2,7 @@
 
 #include "console/command_files.h"
 #include "console/file_open.h"
+#include "console/interruption.h"
 #include "console/iocom.h"
 #include "console/stop.h"
 #include "console/units.h"
@@ -11,6 +12,9 @@ bool read_answer_line(int unit, std::string& line, const RoutineId& asker) {
   // The read has just written out what was due: when the console could
   // not take it, nobody sees the questions any more.
   if (console_output_failure()) console_output_failed();
+  // An interrupted run takes no answer more, from the keyboard or from a
+  // command file.
+  if (interruption_signal() != 0) run_interrupted();
   const bool command_file = iocom.lcmdfopen && unit == iocom.iustdin && unit == iocom.iucmdfile;
   if (status == IOSTAT_OK) {
     // The lines of a command file are not answers of the user's: a frame

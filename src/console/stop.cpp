@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "console/interruption.h"
 #include "console/units.h"
 
 void stop_run() { throw RunStop{EXIT_STOPPED, false}; }
@@ -11,7 +12,12 @@ void keyboard_input_ended() { throw RunStop{EXIT_INPUT_ENDED, true}; }
 
 void console_output_failed() { throw RunStop{EXIT_STOPPED, true}; }
 
+void run_interrupted() { throw RunStop{EXIT_INPUT_ENDED, true}; }
+
 int run_exit_status(int status) {
+  if (const int signal = interruption_signal(); signal != 0)
+    process_error_line("vorandel: the run was interrupted by " + interruption_name(signal) +
+                       ": it ended as at the end of its input");
   const std::error_code console = console_output_failure();
   if (console) {
     process_error_line("vorandel: the console output could not be written (" + console.message() +

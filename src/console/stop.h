@@ -21,10 +21,16 @@ struct RunStop {
 // The console output failed: nobody sees the questions any more, so the
 // run ends as at the end of the keyboard input, but as a failure.
 [[noreturn]] void console_output_failed();
+// A signal interrupted the run (console/interruption.h): it takes no
+// answer more and ends as at the end of the keyboard input; the process
+// then ends by the signal.
+[[noreturn]] void run_interrupted();
 
 // The status the run exits with, once its files are closed: a console
 // output that failed, even at its last line, makes the run a failure, and
 // a quit after an output file failed is not a success either. A run that
-// does not end as it was asked to says why on standard error, with one
-// line for each output file left incomplete, whatever its status.
+// does not end as it was asked to says why on standard error (an
+// interrupted run first), with one line for each output file left
+// incomplete, whatever its status. An interrupted run then ends by its
+// signal (end_by_interruption), whatever the status.
 int run_exit_status(int status);

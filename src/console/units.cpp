@@ -13,6 +13,9 @@
 #include <sstream>
 #include <vector>
 
+#include "console/interruption.h"
+#include "console/waiting_streams.h"
+
 namespace {
 
 struct Unit {
@@ -20,6 +23,7 @@ struct Unit {
   std::istream* in = nullptr;
   std::ostream* out = nullptr;
   std::unique_ptr<std::fstream> file;
+  std::unique_ptr<PipeStream> pipe;  // a named pipe, whose waits an interruption ends
   std::unique_ptr<std::istringstream> text_in;
   std::unique_ptr<std::ostringstream> capture;
   bool failed = false;       // a write failed: nothing more is written
@@ -32,7 +36,18 @@ struct Unit {
   std::error_code why{};     // the system's reason of the first failed write
   FileIdentity identity{};   // the file the name led to when it was opened
   bool overlong = false;     // a read met a line longer than kMaxLineBytes
+  bool console = false;      // the process console
 };
+
+// Units 5 and 6 as the process starts: its console input and output.
+Unit console_unit(int unit) {
+  Unit u;
+  u.name = unit == 5 ? "stdin" : "stdout";
+  if (unit == 5) u.in = &console_input();
+  else u.out = &std::cout;
+  u.console = true;
+  return u;
+}
 
 struct UnitTable {
   std::map<int, Unit> units;
@@ -42,8 +57,8 @@ struct UnitTable {
   void reset() {
     units.clear();
     incomplete.clear();
-    units[5] = Unit{"stdin", &std::cin, nullptr, nullptr, nullptr, nullptr};
-    units[6] = Unit{"stdout", nullptr, &std::cout, nullptr, nullptr, nullptr};
+    units[5] = console_unit(5);
+    units[6] = console_unit(6);
   }
 };
 
@@ -62,7 +77,7 @@ Unit* find(int unit) {
 void fail(Unit& u, std::error_code why) {
   u.failed = true;
   u.why = why;
-  if (u.file && !u.preferences) table().incomplete.push_back({u.name, why, u.identity});
+  if ((u.file || u.pipe) && !u.preferences) table().incomplete.push_back({u.name, why, u.identity});
 }
 
 // Whether the unit's output is still sound; the first failure is kept,
@@ -169,6 +184,15 @@ std::error_code not_a_regular_file() {
   return {1, category};
 }
 
+// A named pipe opened to be read or written waits for its other end: it is
+// opened so that an interruption ends the wait. Opened for both, it waits
+// for nothing.
+bool waits_for_other_end(const std::string& path, FileAction action) {
+  std::error_code ec;
+  return (action == FileAction::Read || action == FileAction::Write) &&
+         std::filesystem::status(path, ec).type() == std::filesystem::file_type::fifo;
+}
+
 // Whether the file cannot be opened for the action: a device is not read,
 // a named pipe not read again.
 bool refused_for(const std::string& path, FileAction action) {
@@ -230,22 +254,28 @@ int unit_open(int unit, const std::string& path, FileStatus status, FileAction a
       mode = exists ? (std::ios::in | std::ios::out) : (std::ios::in | std::ios::out | std::ios::trunc);
       break;
   }
-  errno = 0;
-  auto file = std::make_unique<std::fstream>(path, mode | std::ios::binary);
-  if (!file->is_open()) {
-    why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
-    return IOSTAT_ERROR;
-  }
-  // A file written anew is no longer the incomplete one.
-  const FileIdentity identity = identity_of(path);
-  if (action == FileAction::Write)
-    std::erase_if(table().incomplete, [&](const IncompleteFile& f) { return same_file(f, path, identity); });
   Unit u;
   u.name = path;
-  u.identity = identity;
-  if (action != FileAction::Write) u.in = file.get();
-  if (action == FileAction::Write || action == FileAction::ReadWrite) u.out = file.get();
-  u.file = std::move(file);
+  std::iostream* stream = nullptr;
+  if (waits_for_other_end(path, action)) {
+    u.pipe = open_named_pipe(path, action == FileAction::Write, why);
+    if (!u.pipe) return IOSTAT_ERROR;
+    stream = u.pipe.get();
+  } else {
+    errno = 0;
+    u.file = std::make_unique<std::fstream>(path, mode | std::ios::binary);
+    if (!u.file->is_open()) {
+      why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+      return IOSTAT_ERROR;
+    }
+    stream = u.file.get();
+  }
+  // A file written anew is no longer the incomplete one.
+  u.identity = identity_of(path);
+  if (action == FileAction::Write)
+    std::erase_if(table().incomplete, [&](const IncompleteFile& f) { return same_file(f, path, u.identity); });
+  if (action != FileAction::Write) u.in = stream;
+  if (action == FileAction::Write || action == FileAction::ReadWrite) u.out = stream;
   table().units[unit] = std::move(u);
   return IOSTAT_OK;
 }
@@ -262,15 +292,19 @@ int unit_close(int unit) {
   int status = u->out ? unit_flush(unit) : IOSTAT_OK;
   if (unit == 5 || unit == 6) {
     // The console stays connected; a closed binding falls back to it.
-    Unit console = unit == 5 ? Unit{"stdin", &std::cin, nullptr, nullptr, nullptr, nullptr}
-                             : Unit{"stdout", nullptr, &std::cout, nullptr, nullptr, nullptr};
-    table().units[unit] = std::move(console);
+    table().units[unit] = console_unit(unit);
     return status;
   }
-  if (u->file && u->out) {
+  if ((u->file || u->pipe) && u->out) {
     errno = 0;
-    u->file->close();
-    if (u->file->fail()) {
+    bool closed = true;
+    if (u->file) {
+      u->file->close();
+      closed = !u->file->fail();
+    } else {
+      closed = u->pipe->close();
+    }
+    if (!closed) {
       if (!u->failed) fail(*u, std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
       status = IOSTAT_ERROR;
     }
@@ -292,6 +326,9 @@ int unit_read_line(int unit, std::string& line) {
   for (auto& [n, other] : table().units)
     if (other.holding) end_holding(other, true);
   if (unit != 6) unit_flush(6);
+  // Nobody answers a console that cannot be seen any more, nor a run that
+  // was interrupted: the console input has ended for it, unread.
+  if (u->console && (console_output_failure() || interruption_signal() != 0)) return IOSTAT_END;
   int status = read_bounded_line(*u, line);
   if (status == IOSTAT_OK && !line.empty() && line.back() == '\r') line.pop_back();
   return status;
@@ -336,7 +373,7 @@ int unit_flush(int unit) {
 long unit_lines_written(int unit) {
   Unit* u = find(unit);
   if (!u) return 0;
-  return u->failed && u->file ? lines_in_file(u->name, u->handed) : u->lines;
+  return u->failed && (u->file || u->pipe) ? lines_in_file(u->name, u->handed) : u->lines;
 }
 
 void unit_holds_preferences(int unit) {
@@ -406,7 +443,7 @@ void units_close_all() {
 
 std::error_code console_output_failure() {
   Unit* out = find(6);
-  return out && out->out == &std::cout && out->failed ? out->why : std::error_code{};
+  return out && out->console && out->failed ? out->why : std::error_code{};
 }
 
 bool unit_line_too_long(int unit) {

@@ -1,11 +1,17 @@
 // The end of the input: a command file that ends is closed and the
 // dialogue goes on at the keyboard; the end of the keyboard input ends the
-// run with status 3 instead of asking again and again.
+// run with status 3 instead of asking again and again; once the console
+// output is lost, the keyboard is not read any more.
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 
 #include "console/command_files.h"
+#include "console/frames.h"
 #include "console/prompts.h"
 #include "console/severity.h"
 #include "console/stop.h"
@@ -61,6 +67,39 @@ TEST_F(InputEndTest, EveryQuestionEndsTheRunWhenTheKeyboardInputEnds) {
     input(c.keyboard);
     EXPECT_EQ(status_of(c.ask), EXIT_INPUT_ENDED) << c.name;
   }
+}
+
+// The process console itself: the keyboard is a pipe holding one typed
+// line, the console output a stream that has failed, as a closed pipe or a
+// full disk leaves it. Neither the pause of a frame nor a question (the
+// closing question of the plot file is one) reads the line: the question
+// stops the run as a failure, and the line is still in the pipe.
+TEST(ConsoleLost, NothingIsReadOnceTheConsoleOutputHasFailed) {
+  int keyboard[2];
+  ASSERT_EQ(pipe(keyboard), 0);
+  ASSERT_EQ(write(keyboard[1], "typed\n", 6), 6);
+  close(keyboard[1]);
+  const int saved_stdin = dup(STDIN_FILENO);
+  dup2(keyboard[0], STDIN_FILENO);
+  units_reset();
+  initsio2(5);
+  std::cout.setstate(std::ios::badbit);
+  unit_write_line(6, " the console is lost");
+  ASSERT_TRUE(console_output_failure());
+
+  frame_pause();
+  std::string text(8, ' ');
+  int ierr;
+  EXPECT_EQ(status_of([&] { inchar1(text, "CR = Return to close the PostScript file", ierr); }), EXIT_STOPPED);
+  int unread = 0;
+  ioctl(keyboard[0], FIONREAD, &unread);
+  EXPECT_EQ(unread, 6);
+
+  std::cout.clear();
+  units_reset();
+  iocom_clear();
+  dup2(saved_stdin, STDIN_FILENO);
+  for (int fd : {saved_stdin, keyboard[0]}) close(fd);
 }
 
 class CommandFileEndTest : public ConsoleTest {

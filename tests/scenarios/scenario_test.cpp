@@ -57,6 +57,12 @@ struct RunResult {
 struct Console {
   enum class Out { Transcript, Full, Pipe } out = Out::Transcript;
   long pipe_bytes = 0;
+  // The input is fed through a pipe that stays open until the run ends: a
+  // keyboard that nobody types on any more.
+  bool keyboard_open = false;
+  // A signal sent to the run once a transcript line holds its text.
+  int signal = 0;
+  std::string signal_after;
 };
 
 // Takes what the pipe holds, up to `left` bytes, without waiting; closes
@@ -74,6 +80,22 @@ void drain(int& fd, long& left) {
   }
 }
 
+// Hands the keyboard pipe what it can take of the input without waiting.
+void feed(int fd, const std::string& input, std::size_t& fed) {
+  while (fd >= 0 && fed < input.size()) {
+    ssize_t n = write(fd, input.data() + fed, input.size() - fed);
+    if (n <= 0) return;
+    fed += static_cast<std::size_t>(n);
+  }
+}
+
+// Whether a line of the transcript so far holds the text.
+bool transcript_holds(const fs::path& transcript, const std::string& text) {
+  for (const std::string& line : split_lines(read_file(transcript)))
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
 // Runs the binary in dir with input on standard input, every file it
 // writes (the transcript too) limited to file_size bytes; kills it after
 // the time limit. Its peak memory is what the system counted for it.
@@ -81,14 +103,21 @@ RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_siz
   RunResult r;
   fs::path out = dir / ".transcript";
   int pipe_fds[2] = {-1, -1};
+  int keyboard_fds[2] = {-1, -1};
   if (console.out == Console::Out::Pipe && pipe(pipe_fds) != 0) return r;
+  if (console.keyboard_open && pipe(keyboard_fds) != 0) return r;
   pid_t pid = fork();
   if (pid == 0) {
     rlimit limit{file_size, file_size};
     if (chdir(dir.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
-    FILE* in = freopen(input.c_str(), "r", stdin);
+    FILE* in = freopen(console.keyboard_open ? "/dev/null" : input.c_str(), "r", stdin);
     FILE* o = freopen(out.c_str(), "w", stdout);
     if (!in || !o) _exit(127);
+    if (console.keyboard_open) {
+      dup2(keyboard_fds[0], fileno(stdin));
+      close(keyboard_fds[0]);
+      close(keyboard_fds[1]);
+    }
     dup2(fileno(stdout), fileno(stderr));
     if (console.out == Console::Out::Full && !freopen("/dev/full", "w", stdout)) _exit(127);
     if (console.out == Console::Out::Pipe) {
@@ -99,6 +128,14 @@ RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_siz
     execl(VORANDEL_BINARY, VORANDEL_BINARY, static_cast<char*>(nullptr));
     _exit(127);
   }
+  int keyboard = keyboard_fds[1];
+  const std::string typed = console.keyboard_open ? read_file(input) : std::string();
+  std::size_t fed = 0;
+  if (keyboard >= 0) {
+    close(keyboard_fds[0]);
+    fcntl(keyboard, F_SETFL, O_NONBLOCK);
+  }
+  bool signalled = console.signal == 0;
   int reader = pipe_fds[0];
   long left = console.pipe_bytes;
   if (reader >= 0) {
@@ -114,6 +151,11 @@ RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_siz
   rusage usage{};
   for (;;) {
     drain(reader, left);
+    feed(keyboard, typed, fed);
+    if (!signalled && transcript_holds(out, console.signal_after)) {
+      kill(pid, console.signal);
+      signalled = true;
+    }
     pid_t done = wait4(pid, &wstatus, WNOHANG, &usage);
     if (done == pid) break;
     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
@@ -125,6 +167,7 @@ RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_siz
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   if (reader >= 0) close(reader);
+  if (keyboard >= 0) close(keyboard);
   r.peak_kib = usage.ru_maxrss;
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
   r.transcript = read_file(out);
@@ -228,6 +271,15 @@ TEST_P(Scenario, Runs) {
     } else if (line.rfind("stdout pipe ", 0) == 0) {
       console.out = Console::Out::Pipe;
       console.pipe_bytes = std::stol(line.substr(12));
+    } else if (line == "keyboard open") {
+      console.keyboard_open = true;
+    } else if (line.rfind("signal ", 0) == 0) {
+      // "signal NAME TEXT": NAME is INT, TERM or HUP.
+      std::string rest = line.substr(7);
+      std::size_t blank = rest.find(' ');
+      const std::string signal_name = rest.substr(0, blank);
+      console.signal = signal_name == "INT" ? SIGINT : signal_name == "TERM" ? SIGTERM : SIGHUP;
+      console.signal_after = blank == std::string::npos ? "" : rest.substr(blank + 1);
     }
   }
 

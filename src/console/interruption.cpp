@@ -1,0 +1,114 @@
+#include "console/interruption.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// What the handler shares with the waits: the signal that came, and a pipe
+// the handler writes a byte into, so that a wait that was about to begin
+// when the signal came ends as well. A plain object, set up before main:
+// the handler may use nothing that is set up on first use.
+struct Interruption {
+  volatile sig_atomic_t signal = 0;
+  int wake_read = -1;
+  int wake_write = -1;
+};
+
+Interruption interruption;
+
+extern "C" void on_interruption(int signal) {
+  if (interruption.signal != 0) {
+    // A second signal: the user does not wait for the run to finish.
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+    return;
+  }
+  interruption.signal = signal;
+  const int saved = errno;
+  const char byte = 1;
+  if (interruption.wake_write >= 0) {
+    const ssize_t written = ::write(interruption.wake_write, &byte, 1);
+    static_cast<void>(written);  // a full pipe already wakes every wait
+  }
+  errno = saved;
+}
+
+bool make_wake_pipe() {
+  int fds[2];
+  if (::pipe(fds) != 0) return false;
+  for (int fd : fds) {
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+  }
+  interruption.wake_read = fds[0];
+  interruption.wake_write = fds[1];
+  return true;
+}
+
+}  // namespace
+
+void catch_interruptions() {
+  if (interruption.wake_read < 0 && !make_wake_pipe()) return;
+  struct sigaction action {};
+  action.sa_handler = on_interruption;
+  sigemptyset(&action.sa_mask);
+  for (int s : kSignals) sigaddset(&action.sa_mask, s);
+  // Writes and reads that are not waits (a file, the console output) go
+  // on after the handler: the run finishes its files.
+  action.sa_flags = SA_RESTART;
+  for (int s : kSignals) {
+    struct sigaction before {};
+    if (::sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    ::sigaction(s, &action, nullptr);
+  }
+}
+
+int interruption_signal() { return interruption.signal; }
+
+std::string interruption_name(int signal) {
+  switch (signal) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+    default: return "signal " + std::to_string(signal);
+  }
+}
+
+bool wait_to_read(int fd) {
+  pollfd fds[2] = {{fd, POLLIN, 0}, {interruption.wake_read, POLLIN, 0}};
+  for (;;) {
+    if (interruption.signal != 0) return false;
+    const int ready = ::poll(fds, 2, -1);
+    if (interruption.signal != 0) return false;
+    // Data, its end or an error: the read tells which.
+    if (ready > 0 && fds[0].revents != 0) return true;
+    if (ready < 0 && errno != EINTR) return true;
+  }
+}
+
+bool wait_unless_interrupted(int milliseconds) {
+  if (interruption.signal != 0) return false;
+  pollfd wake{interruption.wake_read, POLLIN, 0};
+  ::poll(&wake, 1, milliseconds);
+  return interruption.signal == 0;
+}
+
+void end_by_interruption() {
+  const int signal = interruption.signal;
+  ::signal(signal, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  ::raise(signal);
+  std::_Exit(128 + signal);
+}

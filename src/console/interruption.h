@@ -1,0 +1,26 @@
+#pragma once
+// Interruptions of the run: Ctrl-C (SIGINT), a termination (SIGTERM) or a
+// hang-up (SIGHUP, a closed terminal or a dropped connection). The signal
+// only marks the run interrupted: the command under way finishes, every
+// wait for the console or a named pipe ends at once, the next answer ends
+// the run as the end of the console input does, and the process ends by
+// the same signal once its files are finished. A second signal ends the
+// process at once.
+#include <string>
+
+// Installs the handlers of the three signals; a signal that the process
+// was started to ignore (a run under nohup) stays ignored.
+void catch_interruptions();
+// The signal that interrupted the run; 0 while none came.
+int interruption_signal();
+// The signal's name: "SIGINT", "SIGTERM", "SIGHUP".
+std::string interruption_name(int signal);
+// Waits until the file descriptor can be read (or has come to its end);
+// false when the run is interrupted first, or has been.
+bool wait_to_read(int fd);
+// Waits the given time; false when the run is interrupted first, or has
+// been.
+bool wait_unless_interrupted(int milliseconds);
+// Ends the process by the signal that interrupted the run, as that
+// signal's own action would have ended it, so that the shell sees it.
+[[noreturn]] void end_by_interruption();
