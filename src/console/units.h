@@ -27,7 +27,9 @@ enum class FileAction { Read, Write, ReadWrite, ReadAgain };
 // it is a folder, permission is denied, ...). A character or block device
 // is not opened to be read ("Not a regular file"): it may hand out bytes
 // without end. A named pipe is, as a way to feed the program on purpose,
-// but not to be read again (ReadAgain): its lines are gone once read.
+// but not to be read again (ReadAgain): its lines are gone once read. The
+// waits of a named pipe for its other end end when the run is interrupted
+// (console/interruption.h).
 int unit_open(int unit, const std::string& path, FileStatus status, FileAction action, std::error_code& why);
 int unit_open(int unit, const std::string& path, FileStatus status, FileAction action);
 // Parses the status and action words of the dialogue ("old", "new",
@@ -53,7 +55,9 @@ constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 // unit reads nothing more until it is rewound: a read holds a bounded
 // amount of memory and always ends.
 // Every line held back on any unit is written out first, so that what was
-// written before a question is seen before its answer is read.
+// written before a question is seen before its answer is read. The process
+// console reads nothing once its output has failed or the run has been
+// interrupted: its input has ended for the run.
 int unit_read_line(int unit, std::string& line);
 // Whether the unit's last reads met a line longer than kMaxLineBytes.
 bool unit_line_too_long(int unit);
