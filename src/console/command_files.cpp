@@ -76,7 +76,6 @@ void beginaltsi2(std::string& fname, int mode) {
   }
   iocom.iustdin = iocom.iucmdfile;
   iocom.lcmdfopen = true;
-  frame_file_run_begin();
   iocom.LWITO(2) = false;
   if (!iocom.LWITO(1)) return;
   unit_write_line(out, " Standard input redirected from");

@@ -30,11 +30,11 @@ struct CommandFrames {
 };
 
 // The commands under way, innermost last, the frames of the command file
-// that runs, and the frame held back, if any: the console output unit holds
-// its lines until the tail decides, or until a read lets them out.
+// that runs (iocom.lcmdfopen), and the frame held back, if any: the console
+// output unit holds its lines until the tail decides, or until a read lets
+// them out.
 struct FrameRepeats {
   std::vector<CommandFrames> commands;
-  bool file_running = false;
   CommandFrames file_run;  // the kinds its commands showed, and their repeats in later commands
   int unit = 0;  // the unit of the last frame held back
   std::string routine;
@@ -116,7 +116,7 @@ bool frame_repeated() {
     // A frame that an earlier command of the running command file showed
     // is counted for the file: its lines may bring the same frame up in
     // every pass of a menu.
-    if (r.file_running && in_file != file_kinds.end() && in_file->shown) {
+    if (iocom.lcmdfopen && in_file != file_kinds.end() && in_file->shown) {
       ++in_file->more;
       end_hold(false);
       return true;
@@ -127,7 +127,7 @@ bool frame_repeated() {
   const bool repeated = kind->shown;
   kind->shown = true;
   if (repeated) ++kind->more;
-  if (!repeated && r.file_running) {
+  if (!repeated && iocom.lcmdfopen) {
     if (in_file == file_kinds.end()) in_file = file_kinds.insert(file_kinds.end(), FrameKind{*kind});
     in_file->shown = true;
   }
@@ -142,18 +142,11 @@ void frame_answer_read() {
   for (FrameKind& kind : r.file_run.kinds) kind.shown = false;
 }
 
-void frame_file_run_begin() {
-  FrameRepeats& r = frame_repeats();
-  r.file_running = true;
-  r.file_run = CommandFrames{};
-}
-
 void frame_file_run_end() {
   FrameRepeats& r = frame_repeats();
-  if (!r.file_running) return;
+  if (r.file_run.kinds.empty()) return;
   end_hold(true);
   count_lines(r.file_run);
-  r.file_running = false;
   r.file_run = CommandFrames{};
 }
 

@@ -52,12 +52,11 @@ class CommandScope {
 
 // An answer has been typed at the keyboard: every frame is shown again once.
 void frame_answer_read();
-// A command file starts, or ends (or the run ends while it is open): from
-// its start to its end, a frame that one of its commands showed is counted
-// instead of shown in every later command (a file of lines that are no
-// answers brings the same frame up in every pass of the menu), and its end
-// says how many more there were.
-void frame_file_run_begin();
+// While a command file runs, a frame that one of its commands showed is
+// counted instead of shown in every later command (a file of lines that
+// are no answers brings the same frame up in every pass of the menu). The
+// command file ends (or the run ends while it is open): one line for each
+// kind of frame so counted says how many more there were.
 void frame_file_run_end();
 // A frame closes by a question or a stop: it is shown, whatever came before.
 void frame_show_now();
