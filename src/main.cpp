@@ -2,6 +2,7 @@
 
 #include "app/main_program.h"
 #include "console/interruption.h"
+#include "console/standard_descriptors.h"
 #include "console/stop.h"
 #include "console/units.h"
 
@@ -12,6 +13,9 @@
 // run interrupted by a signal ends by that signal once its files are
 // finished.
 int main() {
+  // A console descriptor closed at the start stays the console's: no file
+  // or pipe of the run may stand in for it.
+  hold_standard_descriptors();
   // A file that grows past the size limit of the process fails its write,
   // which the writers report, instead of ending the run.
   std::signal(SIGXFSZ, SIG_IGN);

@@ -27,7 +27,12 @@ Interruption interruption;
 
 extern "C" void on_interruption(int signal) {
   if (interruption.signal != 0) {
-    // A second signal: the user does not wait for the run to finish.
+    // A closed terminal hangs up twice, from the shell and from the
+    // terminal itself: a hang-up that comes again is the same one, and the
+    // run goes on finishing its files.
+    if (signal == SIGHUP) return;
+    // A second Ctrl-C or termination: the user does not wait for the run
+    // to finish.
     ::signal(signal, SIG_DFL);
     ::raise(signal);
     return;

@@ -4,8 +4,9 @@
 // only marks the run interrupted: the command under way finishes, every
 // wait for the console or a named pipe ends at once, the next answer ends
 // the run as the end of the console input does, and the process ends by
-// the same signal once its files are finished. A second signal ends the
-// process at once.
+// the same signal once its files are finished. A second Ctrl-C or
+// termination ends the process at once; a hang-up that comes again (a
+// closed terminal sends two) changes nothing.
 #include <string>
 
 // Installs the handlers of the three signals; a signal that the process

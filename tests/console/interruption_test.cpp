@@ -1,6 +1,7 @@
 // Interruptions: the first SIGINT, SIGTERM or SIGHUP only marks the run
-// interrupted and ends every wait, even one that had begun; a second one
-// ends the process at once; a signal the process was started to ignore
+// interrupted and ends every wait, even one that had begun; a second
+// Ctrl-C or termination ends the process at once, a hang-up that comes
+// again changes nothing; a signal the process was started to ignore
 // stays ignored; the end of the run ends the process by the signal. Each
 // case runs in a child process, which the signals cannot outlive.
 #include "console/interruption.h"
@@ -66,25 +67,27 @@ TEST(Interruption, TheProcessEndsByTheSignal) {
   struct Case {
     const char* what;
     int first, second;  // second 0: the run ends by itself
-    int ends_by;
+    int status;         // 128 + the signal that ends the process; 0 when the run goes on
   };
   const Case cases[] = {
-      {"the end of an interrupted run", SIGINT, 0, SIGINT},
-      {"a second signal while the run finishes", SIGINT, SIGINT, SIGINT},
-      {"a second signal of another kind", SIGHUP, SIGTERM, SIGTERM},
+      {"the end of an interrupted run", SIGINT, 0, 128 + SIGINT},
+      {"a second signal while the run finishes", SIGINT, SIGINT, 128 + SIGINT},
+      {"a second signal of another kind", SIGHUP, SIGTERM, 128 + SIGTERM},
+      {"a hang-up that comes again", SIGHUP, SIGHUP, 0},
+      {"a hang-up after Ctrl-C", SIGINT, SIGHUP, 0},
+      {"a hang-up after a termination", SIGTERM, SIGHUP, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(in_child([&c] {
                 catch_interruptions();
                 raise(c.first);
-                if (c.second != 0) {
-                  raise(c.second);
-                  return 1;  // not reached: the second signal ends the process
-                }
-                end_by_interruption();
+                if (c.second == 0) end_by_interruption();
+                raise(c.second);
+                // The run goes on, still interrupted by the first signal.
+                return interruption_signal() == c.first && !wait_unless_interrupted(60000) ? 0 : 1;
               }),
-              128 + c.ends_by);
+              c.status);
   }
 }
 

@@ -63,7 +63,14 @@ struct Console {
   // A signal sent to the run once a transcript line holds its text.
   int signal = 0;
   std::string signal_after;
+  // A signal sent again and again once that one has been delivered, about
+  // every 0.1 ms, until the run ends: the hang-ups of a closed terminal.
+  int signal_again = 0;
 };
+
+int signal_number(const std::string& name) {
+  return name == "INT" ? SIGINT : name == "TERM" ? SIGTERM : SIGHUP;
+}
 
 // Takes what the pipe holds, up to `left` bytes, without waiting; closes
 // the pipe once they are taken.
@@ -93,6 +100,18 @@ void feed(int fd, const std::string& input, std::size_t& fed) {
 bool transcript_holds(const fs::path& transcript, const std::string& text) {
   for (const std::string& line : split_lines(read_file(transcript)))
     if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// Whether the signal is still waiting to be delivered to the process, as
+// its /proc status shows: a signal sent after it is then sure to come
+// second.
+bool signal_pending(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("SigPnd:", 0) != 0 && line.rfind("ShdPnd:", 0) != 0) continue;
+    if ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1) return true;
+  }
   return false;
 }
 
@@ -156,6 +175,8 @@ RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_siz
       kill(pid, console.signal);
       signalled = true;
     }
+    const bool again = signalled && console.signal_again != 0;
+    if (again && !signal_pending(pid, console.signal)) kill(pid, console.signal_again);
     pid_t done = wait4(pid, &wstatus, WNOHANG, &usage);
     if (done == pid) break;
     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
@@ -164,7 +185,7 @@ RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_siz
       r.timed_out = true;
       break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(again ? std::chrono::microseconds(100) : std::chrono::microseconds(5000));
   }
   if (reader >= 0) close(reader);
   if (keyboard >= 0) close(keyboard);
@@ -273,12 +294,13 @@ TEST_P(Scenario, Runs) {
       console.pipe_bytes = std::stol(line.substr(12));
     } else if (line == "keyboard open") {
       console.keyboard_open = true;
+    } else if (line.rfind("signal again ", 0) == 0) {
+      console.signal_again = signal_number(line.substr(13));
     } else if (line.rfind("signal ", 0) == 0) {
       // "signal NAME TEXT": NAME is INT, TERM or HUP.
       std::string rest = line.substr(7);
       std::size_t blank = rest.find(' ');
-      const std::string signal_name = rest.substr(0, blank);
-      console.signal = signal_name == "INT" ? SIGINT : signal_name == "TERM" ? SIGTERM : SIGHUP;
+      console.signal = signal_number(rest.substr(0, blank));
       console.signal_after = blank == std::string::npos ? "" : rest.substr(blank + 1);
     }
   }
