@@ -127,6 +127,17 @@ void scol2var2(int& ierr, std::span<int> JCOLA, std::span<int> JFCOLA, std::span
 // array column was beyond the array and was reset.
 void getfreal(int& ierr, int& nline, int& ncol, ColumnArray RDAT, const std::string& file, int unit, int inter);
 
+// The first data line of the last read by getfreal that does not hold the
+// number of values a record takes: a file with fewer values a line has its
+// records read on over the next lines, one with more has the rest of each
+// line dropped. Blank lines fit. line 0 when every line read fits.
+struct DataLineFit {
+  int line = 0;        // its line number in the file, header lines counted
+  int values = 0;      // the values it holds
+  int per_record = 0;  // the values a record takes: the largest file column read
+};
+DataLineFit last_data_line_fit();
+
 // The column writers. Both take the layout ifmtouta (1 tab-separated, 2
 // blank-separated), the header kind ihdtouta and the file policy ioca, and
 // give them back corrected or as chosen in the menu that an even code

@@ -12,6 +12,8 @@
 
 namespace {
 
+DataLineFit data_line_fit;
+
 const RoutineId kGetfreal{"getfreal   ", " 6.0", "2024-06-08"};
 constexpr const char* kCounts = "(3(1x,a,1x,i5))";
 
@@ -62,6 +64,7 @@ void getfreal(int& ierr, int& nline, int& ncol, ColumnArray RDAT, const std::str
   std::string name = trimmed(file);
   ierr = 0;
   ncol = 0;
+  data_line_fit = DataLineFit{0, 0, rs.nfcol};
 
   for (int k = 1; k <= rs.nvar; ++k) {
     if (rs.JCOL(k) > RDAT.mxcol) {
@@ -95,9 +98,21 @@ void getfreal(int& ierr, int& nline, int& ncol, ColumnArray RDAT, const std::str
 
   ListTargets values;
   for (int n = 1; n <= rs.nfcol; ++n) values.emplace_back(rs.RR(n));
+  int line_number = rs.iskip;
+  auto next_line = [&](std::string& line) {
+    const int st = unit_read_line(unit, line);
+    if (st != IOSTAT_OK) return st;
+    ++line_number;
+    const int held = list_value_count(line);
+    if (data_line_fit.line == 0 && held != 0 && held != rs.nfcol) {
+      data_line_fit.line = line_number;
+      data_line_fit.values = held;
+    }
+    return st;
+  };
   int stored = 0;
   while (stored < RDAT.mxline) {
-    int st = list_read(unit, values);
+    int st = list_read_lines(next_line, values);
     if (st < 0) break;
     if (st > 0) {
       errorhead(kGetfreal);
@@ -119,3 +134,5 @@ void getfreal(int& ierr, int& nline, int& ncol, ColumnArray RDAT, const std::str
   unit_close(unit);
   read_summary(name, title, nline, ncol, RDAT, inter);
 }
+
+DataLineFit last_data_line_fit() { return data_line_fit; }

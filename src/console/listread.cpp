@@ -311,3 +311,38 @@ int list_read_text(const std::string& record, const ListTargets& targets) {
       },
       targets);
 }
+
+int list_value_count(std::string_view line) {
+  constexpr long long kMost = std::numeric_limits<int>::max();
+  long long count = 0;
+  bool after_value = false;  // a value was counted and no comma has followed it yet
+  std::size_t pos = 0;
+  for (;;) {
+    while (pos < line.size() && is_blank(line[pos])) ++pos;
+    if (pos == line.size() || line[pos] == '/') return static_cast<int>(std::min(count, kMost));
+    if (line[pos] == ',') {
+      ++pos;
+      if (!after_value) ++count;
+      after_value = false;
+      continue;
+    }
+    std::size_t end = pos;
+    if (line[end] == '\'' || line[end] == '"') {
+      // An enclosed text is one value, whatever it holds.
+      const char mark = line[end++];
+      while (end < line.size() && (line[end] != mark || (end + 1 < line.size() && line[end + 1] == mark)))
+        end += line[end] == mark ? 2 : 1;
+      if (end < line.size()) ++end;
+    }
+    while (end < line.size() && !ends_value(line[end])) ++end;
+    std::size_t digits = pos;
+    while (digits < end && is_digit(line[digits])) ++digits;
+    int repeat = 1;
+    if (digits == pos || digits == end || line[digits] != '*' ||
+        !parse_integer(line.substr(pos, digits - pos), repeat) || repeat < 1)
+      repeat = 1;
+    count += repeat;
+    after_value = true;
+    pos = end;
+  }
+}

@@ -12,6 +12,7 @@
 // line is ignored.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One target of a read.
@@ -42,3 +43,7 @@ int list_read_text(const std::string& record, const ListTargets& targets);
 // The same from any source of lines: next_line returns an iostat and fills
 // the line.
 int list_read_lines(const std::function<int(std::string&)>& next_line, const ListTargets& targets);
+// The number of values a line holds: each value between separators, an
+// enclosed text counting one, r*value and r* counting r, an empty value
+// between commas counting one; a slash ends them. A blank line holds none.
+int list_value_count(std::string_view line);

@@ -5,6 +5,7 @@
 #include "console/format.h"
 #include "console/frames.h"
 #include "console/iocom.h"
+#include "console/numtext.h"
 #include "console/prompts.h"
 #include "console/textlen.h"
 #include "runinfo/data_types.h"
@@ -101,6 +102,21 @@ void range_report() {
   write_fmt(out, kMessage, {kRule});
 }
 
+// "n value" or "n values".
+std::string values(int n) { return intg2str(n, 12) + (n == 1 ? " value" : " values"); }
+
+// One line when a data line of the file just read does not hold the
+// values the type reads from each line, so that a type that does not fit
+// the file is seen at once: its records were read on over the next lines,
+// or the rest of each line was dropped.
+void fit_report(int id) {
+  const DataLineFit fit = last_data_line_fit();
+  if (fit.line == 0) return;
+  write_fmt(iocom.iustdout, kMessage,
+            {"==> Line " + intg2str(fit.line, 12) + " of the file holds " + values(fit.values) + ": data type " +
+             intg2str(id, 12) + " reads " + values(fit.per_record) + " a line"});
+}
+
 // Sets the chosen type and reads a well data file of that type into the
 // well data set; a read left without reading resets the data set to NONE.
 void read_file(const ChosenType& c) {
@@ -123,6 +139,7 @@ void read_file(const ChosenType& c) {
   if (ierr == 0) {
     id = w.IDTYPWD(w.ITYPWD);
     if (id == 100 || id == 110 || id == 200 || id == 210) range_report();
+    fit_report(id);
     return;
   }
   id = 0;

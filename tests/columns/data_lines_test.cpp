@@ -53,21 +53,22 @@ TEST_F(DataLinesTest, RecordsInFreeFormat) {
   struct Case {
     std::string data;
     std::vector<std::vector<float>> records;
+    DataLineFit fit;  // the first line that does not hold the 4 values of a record
   };
   const Case cases[] = {
-      {"1 2 3 4\n5 6 7 8\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
-      {"1 2 3\n4 9 9\n5 6 7 8\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
-      {"1 2 3 4 5 6 7 8\n9 10 11 12\n", {{1, 2, 3, 4}, {9, 10, 11, 12}}},
-      {"\n1 2 3 4\n   \n\t\n5 6 7 8\n\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
-      {"1 2 3 4\n5 6\n", {{1, 2, 3, 4}}},
-      {"1 2 3 4\n5 6 /\n", {{1, 2, 3, 4}, {5, 6, 3, 4}}},
-      {"1 2 3 4\n5,,7,8\n", {{1, 2, 3, 4}, {5, 2, 7, 8}}},
-      {"4*2.5\n", {{2.5f, 2.5f, 2.5f, 2.5f}}},
-      {"1e2 -3.5E-1 +7 .5\n", {{100.0f, -0.35f, 7.0f, 0.5f}}},
-      {"1\t2\t3\t4\r\n5\t6\t7\t8\r\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
-      {"1 2 3 4 'Sandstone, grey'\n", {{1, 2, 3, 4}}},
-      {"1 , 2 ,3, 4\n", {{1, 2, 3, 4}}},
-      {"    1.0000\t    2.0000\t    3.0000\t    4.0000\t\n", {{1, 2, 3, 4}}},
+      {"1 2 3 4\n5 6 7 8\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}, {}},
+      {"1 2 3\n4 9 9\n5 6 7 8\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}, {1, 3}},
+      {"1 2 3 4 5 6 7 8\n9 10 11 12\n", {{1, 2, 3, 4}, {9, 10, 11, 12}}, {1, 8}},
+      {"\n1 2 3 4\n   \n\t\n5 6 7 8\n\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}, {}},
+      {"1 2 3 4\n5 6\n", {{1, 2, 3, 4}}, {2, 2}},
+      {"1 2 3 4\n5 6 /\n", {{1, 2, 3, 4}, {5, 6, 3, 4}}, {2, 2}},
+      {"1 2 3 4\n5,,7,8\n", {{1, 2, 3, 4}, {5, 2, 7, 8}}, {}},
+      {"4*2.5\n", {{2.5f, 2.5f, 2.5f, 2.5f}}, {}},
+      {"1e2 -3.5E-1 +7 .5\n", {{100.0f, -0.35f, 7.0f, 0.5f}}, {}},
+      {"1\t2\t3\t4\r\n5\t6\t7\t8\r\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}, {}},
+      {"1 2 3 4 'Sandstone, grey'\n", {{1, 2, 3, 4}}, {1, 5}},
+      {"1 , 2 ,3, 4\n", {{1, 2, 3, 4}}, {}},
+      {"    1.0000\t    2.0000\t    3.0000\t    4.0000\t\n", {{1, 2, 3, 4}}, {}},
   };
   for (const auto& c : cases) {
     open_file("d.txt", c.data);
@@ -75,10 +76,29 @@ TEST_F(DataLinesTest, RecordsInFreeFormat) {
     FArray2<float, 10, 4> rdat;
     getfreal(ierr, nline, ncol, rdat, "d.txt", kUnit, 1);
     EXPECT_EQ(ierr, 0) << c.data;
+    EXPECT_EQ(last_data_line_fit().line, c.fit.line) << c.data;
+    EXPECT_EQ(last_data_line_fit().values, c.fit.values) << c.data;
     ASSERT_EQ(nline, static_cast<int>(c.records.size())) << c.data;
     for (int i = 1; i <= nline; ++i)
       for (int j = 1; j <= 4; ++j) EXPECT_EQ(rdat(i, j), c.records[i - 1][j - 1]) << c.data << i << "," << j;
   }
+}
+
+// The line that does not fit is named as the file counts its lines, header
+// lines included, against the values a record takes from the largest file
+// column read; the next read starts afresh.
+TEST_F(DataLinesTest, TheFirstLineThatDoesNotFitIsNamedByItsLineInTheFile) {
+  open_file("d.txt", "'Title'\nDepth C1\n1 2 3 4\n\n5 6 7\n8\n9 10 11 12 13\n");
+  use_columns({{1, 1}, {2, 4}}, 2, 1);
+  FArray2<float, 10, 2> rdat;
+  getfreal(ierr, nline, ncol, rdat, "d.txt", kUnit, 1);
+  EXPECT_EQ(nline, 3);
+  EXPECT_EQ(last_data_line_fit().line, 5);
+  EXPECT_EQ(last_data_line_fit().values, 3);
+  EXPECT_EQ(last_data_line_fit().per_record, 4);
+  open_file("d.txt", "'Title'\nDepth C1\n1 2 3 4\n");
+  getfreal(ierr, nline, ncol, rdat, "d.txt", kUnit, 1);
+  EXPECT_EQ(last_data_line_fit().line, 0);
 }
 
 TEST_F(DataLinesTest, FullArrayIsReported) {

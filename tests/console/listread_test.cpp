@@ -456,4 +456,25 @@ TEST_F(ListReadTest, RealsReadAsTheCLibraryReadsThem) {
   EXPECT_EQ(failures, 0);
 }
 
+// The values a data line holds, counted as the reader takes them.
+TEST(ListValueCount, CountsTheValuesOfALine) {
+  const std::pair<const char*, int> cases[] = {
+      {"1500.00  119.7  21.70  21.63", 4},
+      {"1\t2\t3\t4\t5\t6\t7\t8\t\r", 8},
+      {"1 , 2 ,3, 4", 4},
+      {"1, 2, 3,", 3},
+      {"5,,7,8", 4},
+      {",5", 2},
+      {"3*0.5 1", 4},
+      {"2* 7", 3},
+      {"1 2 / 3 4", 2},
+      {"1 2 3 4 'Sandstone, grey'", 5},
+      {"'it''s' 2", 2},
+      {"", 0},
+      {" \t\r", 0},
+      {"/", 0},
+  };
+  for (const auto& [line, count] : cases) EXPECT_EQ(list_value_count(line), count) << '"' << line << '"';
+}
+
 }  // namespace
