@@ -101,18 +101,18 @@ void getfreal(int& ierr, int& nline, int& ncol, ColumnArray RDAT, const std::str
   int line_number = rs.iskip;
   auto next_line = [&](std::string& line) {
     const int st = unit_read_line(unit, line);
-    if (st != IOSTAT_OK) return st;
-    ++line_number;
-    const int held = list_value_count(line);
-    if (data_line_fit.line == 0 && held != 0 && held != rs.nfcol) {
-      data_line_fit.line = line_number;
-      data_line_fit.values = held;
-    }
+    if (st == IOSTAT_OK) ++line_number;
     return st;
   };
   int stored = 0;
   while (stored < RDAT.mxline) {
-    int st = list_read_lines(next_line, values);
+    const int before = line_number;
+    ListLineFit fit;
+    int st = list_read_lines(next_line, values, data_line_fit.line == 0 ? &fit : nullptr);
+    if (fit.line > 0) {
+      data_line_fit.line = before + fit.line;
+      data_line_fit.values = fit.values;
+    }
     if (st < 0) break;
     if (st > 0) {
       errorhead(kGetfreal);

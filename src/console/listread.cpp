@@ -153,14 +153,25 @@ bool parse_logical(std::string_view t, bool& value) {
 }
 
 // One read in progress: the line being scanned, the position in it, and a
-// value that a repeat count still has to hand out.
+// value that a repeat count still has to hand out. Given a fit to fill, it
+// notes the first line of the read that holds values but not just those
+// the read takes.
 class ListScan {
  public:
-  explicit ListScan(const std::function<int(std::string&)>& next_line) : next_line_(next_line) {}
+  ListScan(const std::function<int(std::string&)>& next_line, ListLineFit* fit) : next_line_(next_line), fit_(fit) {}
 
   int read(const ListTargets& targets) {
+    const int st = read_targets(targets);
+    // A slash before the last target, or values after it, on the line the
+    // read ended on.
+    if (fit_ && st == IOSTAT_OK && (slash_ || values_left())) note_unfitting_line();
+    return st;
+  }
+
+ private:
+  int read_targets(const ListTargets& targets) {
     if (targets.empty()) return next_line_(line_);
-    if (int st = next_line_(line_); st != IOSTAT_OK) return st;
+    if (int st = fetch_line(); st != IOSTAT_OK) return st;
     for (const ListTarget& target : targets) {
       if (repeat_left_ > 0) {
         --repeat_left_;
@@ -169,16 +180,44 @@ class ListScan {
         if (!store(target, value_)) return IOSTAT_ERROR;
         continue;
       }
-      bool null = false, slash = false;
-      if (int st = next_item(null, slash); st != IOSTAT_OK) return st;
-      if (slash) return IOSTAT_OK;
+      bool null = false;
+      if (int st = next_item(null, slash_); st != IOSTAT_OK) return st;
+      if (slash_) return IOSTAT_OK;
       if (null) continue;
       if (int st = read_value(target); st != IOSTAT_OK) return st;
     }
     return IOSTAT_OK;
   }
 
- private:
+  // Takes the next line. A line left while the read still needs values
+  // held too few.
+  int fetch_line() {
+    if (lines_ > 0) note_unfitting_line();
+    const int st = next_line_(line_);
+    if (st == IOSTAT_OK) ++lines_;
+    return st;
+  }
+
+  // Whether the line holds values after the position the read ended at.
+  bool values_left() const {
+    if (repeat_left_ > 0) return true;
+    std::size_t p = pos_;
+    while (p < line_.size() && is_blank(line_[p])) ++p;
+    if (p < line_.size() && line_[p] == ',' && after_value_) {
+      ++p;
+      while (p < line_.size() && is_blank(line_[p])) ++p;
+    }
+    return p < line_.size() && line_[p] != '/';
+  }
+
+  // Notes the current line as the first that does not fit, unless one was
+  // noted before or the line holds no value (a blank line fits).
+  void note_unfitting_line() {
+    if (!fit_ || fit_->line != 0) return;
+    const int held = list_value_count(line_);
+    if (held > 0) *fit_ = ListLineFit{lines_, held};
+  }
+
   // Moves to the start of the next value, passing blanks, line ends and the
   // comma that follows a value. Sets null for a comma that stands for an
   // empty value and slash for the slash that ends the read.
@@ -186,7 +225,7 @@ class ListScan {
     for (;;) {
       while (pos_ < line_.size() && is_blank(line_[pos_])) ++pos_;
       if (pos_ == line_.size()) {
-        if (int st = next_line_(line_); st != IOSTAT_OK) return st;
+        if (int st = fetch_line(); st != IOSTAT_OK) return st;
         pos_ = 0;
         continue;
       }
@@ -244,7 +283,7 @@ class ListScan {
     text_.clear();
     for (;;) {
       if (pos_ == line_.size()) {
-        if (int st = next_line_(line_); st != IOSTAT_OK) return st;
+        if (int st = fetch_line(); st != IOSTAT_OK) return st;
         pos_ = 0;
         continue;
       }
@@ -279,6 +318,9 @@ class ListScan {
   }
 
   const std::function<int(std::string&)>& next_line_;
+  ListLineFit* fit_;
+  int lines_ = 0;      // the lines taken so far
+  bool slash_ = false;  // a slash ended the read
   std::string line_;
   std::size_t pos_ = 0;
   bool after_value_ = false;  // a value was read and no comma has followed it yet
@@ -292,8 +334,9 @@ class ListScan {
 
 }  // namespace
 
-int list_read_lines(const std::function<int(std::string&)>& next_line, const ListTargets& targets) {
-  return ListScan(next_line).read(targets);
+int list_read_lines(const std::function<int(std::string&)>& next_line, const ListTargets& targets,
+                    ListLineFit* fit) {
+  return ListScan(next_line, fit).read(targets);
 }
 
 int list_read(int unit, const ListTargets& targets) {

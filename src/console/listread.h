@@ -40,9 +40,21 @@ int list_read(int unit, const ListTargets& targets);
 // Reads the targets from one record held in a text (an internal read): the
 // text ending before every target is filled is the end of input.
 int list_read_text(const std::string& record, const ListTargets& targets);
+// For a reader that checks that each record fills its line: the first line
+// of a read (from 1, blank lines counted) that holds values but not just
+// those the read takes (too few, the read going on to the next line; too
+// many, or a slash before the last target), and the values it holds; line
+// 0 while every line fits.
+struct ListLineFit {
+  int line = 0;
+  int values = 0;
+};
+
 // The same from any source of lines: next_line returns an iostat and fills
-// the line.
-int list_read_lines(const std::function<int(std::string&)>& next_line, const ListTargets& targets);
+// the line. Given a fit, notes the first line of the read that does not
+// fit it.
+int list_read_lines(const std::function<int(std::string&)>& next_line, const ListTargets& targets,
+                    ListLineFit* fit = nullptr);
 // The number of values a line holds: each value between separators, an
 // enclosed text counting one, r*value and r* counting r, an empty value
 // between commas counting one; a slash ends them. A blank line holds none.
