@@ -115,6 +115,14 @@ bool signal_pending(pid_t pid, int signal) {
   return false;
 }
 
+// Waits, for at most a second, until the signal sent to the process is no
+// longer pending.
+void await_delivery(pid_t pid, int signal) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (signal_pending(pid, signal) && std::chrono::steady_clock::now() < limit) {
+  }
+}
+
 // Runs the binary in dir with input on standard input, every file it
 // writes (the transcript too) limited to file_size bytes; kills it after
 // the time limit. Its peak memory is what the system counted for it.
@@ -174,6 +182,9 @@ RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_siz
     if (!signalled && transcript_holds(out, console.signal_after)) {
       kill(pid, console.signal);
       signalled = true;
+      // The second signal follows as soon as the first is delivered, while
+      // the run is sure to be still finishing its files.
+      if (console.signal_again != 0) await_delivery(pid, console.signal);
     }
     const bool again = signalled && console.signal_again != 0;
     if (again && !signal_pending(pid, console.signal)) kill(pid, console.signal_again);
