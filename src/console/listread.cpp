@@ -154,8 +154,8 @@ bool parse_logical(std::string_view t, bool& value) {
 
 // One read in progress: the line being scanned, the position in it, and a
 // value that a repeat count still has to hand out. Given a fit to fill, it
-// notes the first line of the read that holds values but not just those
-// the read takes.
+// notes the first line of the read that does not hold just the values the
+// read takes.
 class ListScan {
  public:
   ListScan(const std::function<int(std::string&)>& next_line, ListLineFit* fit) : next_line_(next_line), fit_(fit) {}
@@ -211,11 +211,12 @@ class ListScan {
   }
 
   // Notes the current line as the first that does not fit, unless one was
-  // noted before or the line holds no value (a blank line fits).
+  // noted before or the line holds no value and the read passed it (a blank
+  // line fits; a lone slash ends a read of none).
   void note_unfitting_line() {
     if (!fit_ || fit_->line != 0) return;
     const int held = list_value_count(line_);
-    if (held > 0) *fit_ = ListLineFit{lines_, held};
+    if (held > 0 || slash_) *fit_ = ListLineFit{lines_, held};
   }
 
   // Moves to the start of the next value, passing blanks, line ends and the

@@ -41,10 +41,10 @@ int list_read(int unit, const ListTargets& targets);
 // text ending before every target is filled is the end of input.
 int list_read_text(const std::string& record, const ListTargets& targets);
 // For a reader that checks that each record fills its line: the first line
-// of a read (from 1, blank lines counted) that holds values but not just
-// those the read takes (too few, the read going on to the next line; too
-// many, or a slash before the last target), and the values it holds; line
-// 0 while every line fits.
+// of a read (from 1, blank lines counted) that does not hold just the
+// values the read takes (too few, the read going on to the next line; too
+// many; or a slash before the last target, a lone slash too), and the
+// values it holds; line 0 while every line fits. A blank line fits.
 struct ListLineFit {
   int line = 0;
   int values = 0;
