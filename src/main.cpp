@@ -31,7 +31,10 @@ int main() {
     status = end_stopped_run(stop);
   }
   units_close_all();
-  status = run_exit_status(status);
-  if (interruption_signal() != 0) end_by_interruption();
+  // How the run ends is read once: a signal that comes while its line on
+  // standard error is written changes neither that line nor the status.
+  const int signal = interruption_signal();
+  status = run_exit_status(status, signal);
+  if (signal != 0) end_by_interruption(signal);
   return status;
 }

@@ -19,30 +19,51 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // the handler may use nothing that is set up on first use.
 struct Interruption {
   volatile sig_atomic_t signal = 0;
+  // The signals that were pending when the first one was handled, a bit
+  // each: they were all sent before the run could act on any, so each of
+  // them, when it is handled in its turn, is part of the same interruption.
+  volatile sig_atomic_t together = 0;
   int wake_read = -1;
   int wake_write = -1;
 };
 
 Interruption interruption;
 
-extern "C" void on_interruption(int signal) {
-  if (interruption.signal != 0) {
-    // A closed terminal hangs up twice, from the shell and from the
-    // terminal itself: a hang-up that comes again is the same one, and the
-    // run goes on finishing its files.
-    if (signal == SIGHUP) return;
-    // A second Ctrl-C or termination: the user does not wait for the run
-    // to finish.
-    ::signal(signal, SIG_DFL);
-    ::raise(signal);
-    return;
-  }
+constexpr sig_atomic_t signal_bit(int signal) { return sig_atomic_t{1} << signal; }
+
+// The first signal: the run is interrupted, and every wait ends.
+void begin_interruption(int signal) {
+  sigset_t pending;
+  sig_atomic_t together = 0;
+  if (::sigpending(&pending) == 0)
+    for (int s : kSignals)
+      if (::sigismember(&pending, s) == 1) together |= signal_bit(s);
+  interruption.together = together;
   interruption.signal = signal;
-  const int saved = errno;
   const char byte = 1;
   if (interruption.wake_write >= 0) {
     const ssize_t written = ::write(interruption.wake_write, &byte, 1);
     static_cast<void>(written);  // a full pipe already wakes every wait
+  }
+}
+
+extern "C" void on_interruption(int signal) {
+  const int saved = errno;
+  if (interruption.signal == 0) {
+    begin_interruption(signal);
+  } else if (interruption.together & signal_bit(signal)) {
+    // A session that ends sends a termination and a hang-up straight
+    // after; the hang-up, the lower signal, is handled first. The run ends
+    // by the Ctrl-C or the termination among such signals.
+    interruption.together = interruption.together & ~signal_bit(signal);
+    if (interruption.signal == SIGHUP) interruption.signal = signal;
+  } else if (signal != SIGHUP) {
+    // A second Ctrl-C or termination: the user does not wait for the run
+    // to finish. A closed terminal hangs up twice, from the shell and from
+    // the terminal itself: a hang-up that comes again is the same one, and
+    // the run goes on finishing its files.
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
   }
   errno = saved;
 }
@@ -65,6 +86,8 @@ void catch_interruptions() {
   if (interruption.wake_read < 0 && !make_wake_pipe()) return;
   struct sigaction action {};
   action.sa_handler = on_interruption;
+  // While one is handled the others wait, so that those that came
+  // together are still pending when the first is handled.
   sigemptyset(&action.sa_mask);
   for (int s : kSignals) sigaddset(&action.sa_mask, s);
   // Writes and reads that are not waits (a file, the console output) go
@@ -107,8 +130,7 @@ bool wait_unless_interrupted(int milliseconds) {
   return interruption.signal == 0;
 }
 
-void end_by_interruption() {
-  const int signal = interruption.signal;
+void end_by_interruption(int signal) {
   ::signal(signal, SIG_DFL);
   sigset_t set;
   sigemptyset(&set);

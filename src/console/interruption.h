@@ -6,7 +6,11 @@
 // the run as the end of the console input does, and the process ends by
 // the same signal once its files are finished. A second Ctrl-C or
 // termination ends the process at once; a hang-up that comes again (a
-// closed terminal sends two) changes nothing.
+// closed terminal sends two) changes nothing. Signals that are pending
+// together when the first of them is handled, as a session that ends sends
+// a termination and a hang-up straight after, are one interruption: the
+// run finishes its files and ends by the Ctrl-C or the termination among
+// them, by the hang-up where hang-ups came alone.
 #include <string>
 
 // Installs the handlers of the three signals; a signal that the process
@@ -22,6 +26,7 @@ bool wait_to_read(int fd);
 // Waits the given time; false when the run is interrupted first, or has
 // been.
 bool wait_unless_interrupted(int milliseconds);
-// Ends the process by the signal that interrupted the run, as that
-// signal's own action would have ended it, so that the shell sees it.
-[[noreturn]] void end_by_interruption();
+// Ends the process by the signal that interrupted the run, as read once
+// when the run ended, as that signal's own action would have ended it, so
+// that the shell sees it.
+[[noreturn]] void end_by_interruption(int signal);

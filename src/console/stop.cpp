@@ -14,8 +14,8 @@ void console_output_failed() { throw RunStop{EXIT_STOPPED, true}; }
 
 void run_interrupted() { throw RunStop{EXIT_INPUT_ENDED, true}; }
 
-int run_exit_status(int status) {
-  if (const int signal = interruption_signal(); signal != 0)
+int run_exit_status(int status, int signal) {
+  if (signal != 0)
     process_error_line("vorandel: the run was interrupted by " + interruption_name(signal) +
                        ": it ended as at the end of its input");
   const std::error_code console = console_output_failure();

@@ -1,7 +1,8 @@
 // Interruptions: the first SIGINT, SIGTERM or SIGHUP only marks the run
 // interrupted and ends every wait, even one that had begun; a second
 // Ctrl-C or termination ends the process at once, a hang-up that comes
-// again changes nothing; a signal the process was started to ignore
+// again changes nothing; signals pending together when the first is
+// handled are one interruption; a signal the process was started to ignore
 // stays ignored; the end of the run ends the process by the signal. Each
 // case runs in a child process, which the signals cannot outlive.
 #include "console/interruption.h"
@@ -12,6 +13,7 @@
 
 #include <csignal>
 #include <functional>
+#include <initializer_list>
 #include <thread>
 
 namespace {
@@ -82,12 +84,50 @@ TEST(Interruption, TheProcessEndsByTheSignal) {
     EXPECT_EQ(in_child([&c] {
                 catch_interruptions();
                 raise(c.first);
-                if (c.second == 0) end_by_interruption();
+                if (c.second == 0) end_by_interruption(interruption_signal());
                 raise(c.second);
                 // The run goes on, still interrupted by the first signal.
                 return interruption_signal() == c.first && !wait_unless_interrupted(60000) ? 0 : 1;
               }),
               c.status);
+  }
+}
+
+// Sends the signals while the three are blocked, then unblocks them: they
+// are all pending when the first is handled, the hang-up first, as when a
+// session that ends sends a termination and a hang-up straight after.
+void raise_together(std::initializer_list<int> signals) {
+  sigset_t three, before;
+  sigemptyset(&three);
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&three, s);
+  sigprocmask(SIG_BLOCK, &three, &before);
+  for (int s : signals) raise(s);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+TEST(Interruption, SignalsPendingTogetherAreOneInterruption) {
+  struct Case {
+    const char* what;
+    std::initializer_list<int> together;
+    int ends_by;  // the signal the run ends by
+    int later;    // a signal after those: it ends the process at once unless it is a hang-up
+  };
+  const Case cases[] = {
+      {"a termination and a hang-up", {SIGTERM, SIGHUP}, SIGTERM, SIGHUP},
+      {"a Ctrl-C and a hang-up", {SIGINT, SIGHUP}, SIGINT, SIGTERM},
+      {"a hang-up alone", {SIGHUP}, SIGHUP, SIGINT},
+      {"all three", {SIGINT, SIGTERM, SIGHUP}, SIGINT, SIGINT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(in_child([&c] {
+                catch_interruptions();
+                raise_together(c.together);
+                if (interruption_signal() != c.ends_by || wait_unless_interrupted(60000)) return 1;
+                raise(c.later);
+                return 0;
+              }),
+              c.later == SIGHUP ? 0 : 128 + c.later);
   }
 }
 

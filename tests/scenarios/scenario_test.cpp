@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/process_state.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -60,9 +61,13 @@ struct Console {
   // The input is fed through a pipe that stays open until the run ends: a
   // keyboard that nobody types on any more.
   bool keyboard_open = false;
-  // A signal sent to the run once a transcript line holds its text.
-  int signal = 0;
+  // The signals sent to the run, back to back, once a transcript line
+  // holds their text.
+  std::vector<int> signals;
   std::string signal_after;
+  // The run is stopped while they are sent and continued after, so that
+  // they are all pending when it runs again.
+  bool signals_together = false;
   // A signal sent again and again once that one has been delivered, about
   // every 0.1 ms, until the run ends: the hang-ups of a closed terminal.
   int signal_again = 0;
@@ -70,6 +75,26 @@ struct Console {
 
 int signal_number(const std::string& name) {
   return name == "INT" ? SIGINT : name == "TERM" ? SIGTERM : SIGHUP;
+}
+
+// "TERM,HUP": the signals of the names, in their order.
+std::vector<int> signal_numbers(const std::string& names) {
+  std::vector<int> numbers;
+  std::istringstream list(names);
+  for (std::string name; std::getline(list, name, ',');) numbers.push_back(signal_number(name));
+  return numbers;
+}
+
+// Sends the signals back to back; with `together`, while the process is
+// stopped, so that none of them is handled before the last is sent.
+void send_signals(pid_t pid, const std::vector<int>& signals, bool together) {
+  if (together) {
+    kill(pid, SIGSTOP);
+    siginfo_t info{};
+    waitid(P_PID, static_cast<id_t>(pid), &info, WSTOPPED | WEXITED | WNOWAIT);
+  }
+  for (int signal : signals) kill(pid, signal);
+  if (together) kill(pid, SIGCONT);
 }
 
 // Takes what the pipe holds, up to `left` bytes, without waiting; closes
@@ -100,18 +125,6 @@ void feed(int fd, const std::string& input, std::size_t& fed) {
 bool transcript_holds(const fs::path& transcript, const std::string& text) {
   for (const std::string& line : split_lines(read_file(transcript)))
     if (line.find(text) != std::string::npos) return true;
-  return false;
-}
-
-// Whether the signal is still waiting to be delivered to the process, as
-// its /proc status shows: a signal sent after it is then sure to come
-// second.
-bool signal_pending(pid_t pid, int signal) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("SigPnd:", 0) != 0 && line.rfind("ShdPnd:", 0) != 0) continue;
-    if ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1) return true;
-  }
   return false;
 }
 
@@ -162,7 +175,7 @@ RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_siz
     close(keyboard_fds[0]);
     fcntl(keyboard, F_SETFL, O_NONBLOCK);
   }
-  bool signalled = console.signal == 0;
+  bool signalled = console.signals.empty();
   int reader = pipe_fds[0];
   long left = console.pipe_bytes;
   if (reader >= 0) {
@@ -180,14 +193,14 @@ RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_siz
     drain(reader, left);
     feed(keyboard, typed, fed);
     if (!signalled && transcript_holds(out, console.signal_after)) {
-      kill(pid, console.signal);
+      send_signals(pid, console.signals, console.signals_together);
       signalled = true;
       // The second signal follows as soon as the first is delivered, while
       // the run is sure to be still finishing its files.
-      if (console.signal_again != 0) await_delivery(pid, console.signal);
+      if (console.signal_again != 0) await_delivery(pid, console.signals.back());
     }
     const bool again = signalled && console.signal_again != 0;
-    if (again && !signal_pending(pid, console.signal)) kill(pid, console.signal_again);
+    if (again && !signal_pending(pid, console.signals.back())) kill(pid, console.signal_again);
     pid_t done = wait4(pid, &wstatus, WNOHANG, &usage);
     if (done == pid) break;
     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
@@ -307,11 +320,13 @@ TEST_P(Scenario, Runs) {
       console.keyboard_open = true;
     } else if (line.rfind("signal again ", 0) == 0) {
       console.signal_again = signal_number(line.substr(13));
+    } else if (line == "signals together") {
+      console.signals_together = true;
     } else if (line.rfind("signal ", 0) == 0) {
-      // "signal NAME TEXT": NAME is INT, TERM or HUP.
+      // "signal NAMES TEXT": NAMES are INT, TERM or HUP, separated by commas.
       std::string rest = line.substr(7);
       std::size_t blank = rest.find(' ');
-      console.signal = signal_number(rest.substr(0, blank));
+      console.signals = signal_numbers(rest.substr(0, blank));
       console.signal_after = blank == std::string::npos ? "" : rest.substr(blank + 1);
     }
   }
