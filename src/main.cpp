@@ -31,10 +31,12 @@ int main() {
     status = end_stopped_run(stop);
   }
   units_close_all();
-  // How the run ends is read once: a signal that comes while its line on
-  // standard error is written changes neither that line nor the status.
-  const int signal = interruption_signal();
-  status = run_exit_status(status, signal);
+  // How the run ends is read once, before its lines on standard error are
+  // written: a Ctrl-C or a termination while they are written ends the
+  // process as they say.
+  status = run_exit_status(status);
+  const int signal = read_run_ending(status);
+  report_run_ending(status, signal);
   if (signal != 0) end_by_interruption(signal);
   return status;
 }

@@ -23,6 +23,11 @@ struct Interruption {
   // each: they were all sent before the run could act on any, so each of
   // them, when it is handled in its turn, is part of the same interruption.
   volatile sig_atomic_t together = 0;
+  // How the run ends, once the run has read it: a later Ctrl-C or
+  // termination ends the process by that ending.
+  volatile sig_atomic_t ending_read = 0;
+  volatile sig_atomic_t ending_signal = 0;  // 0: none interrupted the run
+  volatile sig_atomic_t ending_status = 0;  // the status it exits with otherwise
   int wake_read = -1;
   int wake_write = -1;
 };
@@ -30,6 +35,18 @@ struct Interruption {
 Interruption interruption;
 
 constexpr sig_atomic_t signal_bit(int signal) { return sig_atomic_t{1} << signal; }
+
+// Among signals that came together, the run ends by a Ctrl-C before a
+// termination, and by a termination before a hang-up, whatever order they
+// are handled in.
+constexpr int precedence(int signal) { return signal == SIGINT ? 2 : signal == SIGTERM ? 1 : 0; }
+
+sigset_t interruption_signals() {
+  sigset_t three;
+  sigemptyset(&three);
+  for (int s : kSignals) sigaddset(&three, s);
+  return three;
+}
 
 // The first signal: the run is interrupted, and every wait ends.
 void begin_interruption(int signal) {
@@ -47,24 +64,31 @@ void begin_interruption(int signal) {
   }
 }
 
+// A second Ctrl-C or termination: the user does not wait for the run to
+// finish. Before the run has read how it ends, the process ends by this
+// signal; after, by that ending, so that the status agrees with the line
+// on standard error that names it, or that names none.
+[[noreturn]] void end_at_once(int signal) {
+  if (interruption.ending_read == 0) end_by_interruption(signal);
+  if (interruption.ending_signal != 0) end_by_interruption(interruption.ending_signal);
+  ::_exit(interruption.ending_status);
+}
+
 extern "C" void on_interruption(int signal) {
   const int saved = errno;
   if (interruption.signal == 0) {
     begin_interruption(signal);
   } else if (interruption.together & signal_bit(signal)) {
     // A session that ends sends a termination and a hang-up straight
-    // after; the hang-up, the lower signal, is handled first. The run ends
-    // by the Ctrl-C or the termination among such signals.
+    // after; the kernel hands them over in its own order.
     interruption.together = interruption.together & ~signal_bit(signal);
-    if (interruption.signal == SIGHUP) interruption.signal = signal;
+    if (precedence(signal) > precedence(interruption.signal)) interruption.signal = signal;
   } else if (signal != SIGHUP) {
-    // A second Ctrl-C or termination: the user does not wait for the run
-    // to finish. A closed terminal hangs up twice, from the shell and from
-    // the terminal itself: a hang-up that comes again is the same one, and
-    // the run goes on finishing its files.
-    ::signal(signal, SIG_DFL);
-    ::raise(signal);
+    end_at_once(signal);
   }
+  // A closed terminal hangs up twice, from the shell and from the terminal
+  // itself: a hang-up that comes again is the same one, and the run goes
+  // on finishing its files.
   errno = saved;
 }
 
@@ -88,8 +112,7 @@ void catch_interruptions() {
   action.sa_handler = on_interruption;
   // While one is handled the others wait, so that those that came
   // together are still pending when the first is handled.
-  sigemptyset(&action.sa_mask);
-  for (int s : kSignals) sigaddset(&action.sa_mask, s);
+  action.sa_mask = interruption_signals();
   // Writes and reads that are not waits (a file, the console output) go
   // on after the handler: the run finishes its files.
   action.sa_flags = SA_RESTART;
@@ -101,6 +124,19 @@ void catch_interruptions() {
 }
 
 int interruption_signal() { return interruption.signal; }
+
+int read_run_ending(int status) {
+  // No signal is handled between the reading and the record of it.
+  const sigset_t three = interruption_signals();
+  sigset_t before;
+  ::sigprocmask(SIG_BLOCK, &three, &before);
+  interruption.ending_signal = interruption.signal;
+  interruption.ending_status = status;
+  interruption.ending_read = 1;
+  const int signal = interruption.ending_signal;
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
+  return signal;
+}
 
 std::string interruption_name(int signal) {
   switch (signal) {

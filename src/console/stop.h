@@ -26,12 +26,14 @@ struct RunStop {
 // then ends by the signal.
 [[noreturn]] void run_interrupted();
 
-// The status the run exits with, once its files are closed, for the signal
-// that interrupted the run (0 for none), read once for the whole ending: a
-// console output that failed, even at its last line, makes the run a
-// failure, and a quit after an output file failed is not a success either.
-// A run that does not end as it was asked to says why on standard error
-// (an interrupted run first), with one line for each output file left
-// incomplete, whatever its status. An interrupted run then ends by that
-// signal (end_by_interruption), whatever the status.
-int run_exit_status(int status, int signal);
+// The status the run exits with, once its files are closed: a console
+// output that failed, even at its last line, makes the run a failure, and
+// a quit after an output file failed is not a success either. An
+// interrupted run ends by its signal (end_by_interruption), whatever the
+// status.
+int run_exit_status(int status);
+// Says on standard error why a run that exits with the status, or that the
+// signal interrupted (0 for none), does not end as it was asked to (an
+// interrupted run first), with one line for each output file left
+// incomplete, whatever its status.
+void report_run_ending(int status, int signal);

@@ -451,4 +451,7 @@ bool unit_line_too_long(int unit) {
   return u && u->overlong;
 }
 
-void process_error_line(const std::string& line) { std::cerr << line << std::endl; }
+void process_error_line(const std::string& line) {
+  const std::string whole = line + '\n';
+  write_whole(2, whole.data(), whole.size());
+}

@@ -114,8 +114,9 @@ const std::vector<IncompleteFile>& incomplete_files();
 // The first failure of the process's standard output (no space left, a
 // closed pipe, an I/O error) in the system's terms; empty while it writes.
 std::error_code console_output_failure();
-// Writes one line on the process's standard error: the last word of a run
-// whose console could not carry it.
+// Writes one line on the process's standard error, in one write, so that
+// it is there whole or not at all: the last word of a run whose console
+// could not carry it.
 void process_error_line(const std::string& line);
 
 // --- Binding, for the driver and for tests ---------------------------------

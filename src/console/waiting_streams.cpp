@@ -56,21 +56,25 @@ int WaitingBuffer::sync() { return write_out() ? 0 : -1; }
 
 // Writes out what is held; what a failed write did not take is dropped.
 bool WaitingBuffer::write_out() {
-  const char* next = pbase();
-  bool sound = true;
-  while (sound && next < pptr()) {
-    const ssize_t put = ::write(fd_, next, static_cast<std::size_t>(pptr() - next));
+  const bool sound = write_whole(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  setp(out_.data(), out_.data() + out_.size());
+  return sound;
+}
+
+bool write_whole(int fd, const char* data, std::size_t size) {
+  const char* const end = data + size;
+  while (data < end) {
+    const ssize_t put = ::write(fd, data, static_cast<std::size_t>(end - data));
     if (put > 0) {
-      next += put;
+      data += put;
     } else if (put < 0 && errno == EINTR) {
       continue;
     } else {
       if (put == 0) errno = EIO;
-      sound = false;
+      return false;
     }
   }
-  setp(out_.data(), out_.data() + out_.size());
-  return sound;
+  return true;
 }
 
 std::unique_ptr<PipeStream> open_named_pipe(const std::string& path, bool write, std::error_code& why) {

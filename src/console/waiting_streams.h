@@ -3,11 +3,17 @@
 // named pipes. Their waits end when the run is interrupted
 // (console/interruption.h), which reads as the end of their input.
 #include <array>
+#include <cstddef>
 #include <istream>
 #include <memory>
 #include <streambuf>
 #include <string>
 #include <system_error>
+
+// Writes the bytes to the descriptor in one write where it takes them all,
+// and writes the rest again where it takes only some; false, with errno
+// set, when a write fails.
+bool write_whole(int fd, const char* data, std::size_t size);
 
 // Reads and writes a file descriptor; a read first waits until there is
 // something to read, or the run is interrupted.

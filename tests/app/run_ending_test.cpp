@@ -1,9 +1,11 @@
 // How a run ends is read once, so that its exit status and its lines on
-// standard error always agree. The real program runs with its console
-// output a pipe whose reader has gone, as when a terminal closes: it stops
-// at its first pause as a failure. Its standard error is a pipe that is
-// full, so that the program is sure to wait in the write of its first line
-// while a hang-up arrives; the test reads the pipe only after that.
+// standard error always agree. The real program runs with its standard
+// error a pipe that is full, so that it is sure to wait in the write of its
+// first line while later signals arrive; the test reads the pipe only after
+// them. Either a signal interrupts the run while it waits for an answer
+// from a keyboard that nobody types on, or its console output is a pipe
+// whose reader has gone, as when a terminal closes, and it stops at its
+// first pause as a failure.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
 #include <thread>
 
@@ -42,42 +45,75 @@ bool await(Condition condition) {
   return true;
 }
 
-TEST(RunEnding, AHangUpWhileTheLastLinesAreWrittenChangesNeitherThemNorTheStatus) {
-  int output[2], errors[2];
-  ASSERT_EQ(pipe(output), 0);
-  ASSERT_EQ(pipe(errors), 0);
-  close(output[0]);  // the console's reader has gone
-  fill(errors[1]);
-  const TempFolder folder;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_RDONLY);
-    if (null < 0 || dup2(null, 0) < 0 || dup2(output[1], 1) < 0 || dup2(errors[1], 2) < 0) _exit(127);
-    if (chdir(folder.path().c_str()) != 0) _exit(127);
-    execl(VORANDEL_BINARY, VORANDEL_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
+// How the process ended: its exit status, or 128 + the signal that ended it.
+int ending(int status) { return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status); }
+
+TEST(RunEnding, SignalsWhileTheLastLinesAreWrittenEndTheProcessAsTheySay) {
+  const std::string interrupted = "vorandel: the run was interrupted by SIGHUP: it ended as at the end of its input\n";
+  const std::string stopped = "vorandel: the console output could not be written (Broken pipe): the run is stopped\n";
+  struct Case {
+    const char* what;
+    int read;                          // the signal that interrupts the run; 0: its console output fails
+    std::initializer_list<int> later;  // the signals sent while it waits to write its first line
+    int ends;                          // the exit status, or 128 + the signal that ends the process
+    std::string lines;                 // what it writes on standard error: nothing, where it ends at once
+  };
+  const Case cases[] = {
+      {"a hang-up after the console failed", 0, {SIGHUP}, 1, stopped},
+      {"a Ctrl-C after the console failed", 0, {SIGINT}, 1, stopped},
+      {"a termination after a Ctrl-C, after the console failed", 0, {SIGINT, SIGTERM}, 1, ""},
+      {"a Ctrl-C after a hang-up, after the console failed", 0, {SIGHUP, SIGINT}, 1, ""},
+      {"a termination after a Ctrl-C", SIGINT, {SIGTERM}, 128 + SIGINT, ""},
+      {"a Ctrl-C after a termination", SIGTERM, {SIGINT}, 128 + SIGTERM, ""},
+      {"a Ctrl-C after a hang-up", SIGHUP, {SIGINT}, 128 + SIGHUP, ""},
+      {"a termination after a hang-up", SIGHUP, {SIGTERM}, 128 + SIGHUP, ""},
+      {"a hang-up that comes again", SIGHUP, {SIGHUP}, 128 + SIGHUP, interrupted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int keyboard[2], output[2], errors[2];
+    ASSERT_EQ(pipe(keyboard), 0);
+    ASSERT_EQ(pipe(output), 0);
+    ASSERT_EQ(pipe(errors), 0);
+    if (c.read == 0) close(output[0]);  // the console's reader has gone
+    fill(errors[1]);
+    const TempFolder folder;
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(keyboard[1]);
+      const int out = c.read == 0 ? output[1] : open("/dev/null", O_WRONLY);
+      if (out < 0 || dup2(keyboard[0], 0) < 0 || dup2(out, 1) < 0 || dup2(errors[1], 2) < 0) _exit(127);
+      if (chdir(folder.path().c_str()) != 0) _exit(127);
+      execl(VORANDEL_BINARY, VORANDEL_BINARY, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(keyboard[0]);
+    if (c.read == 0) close(output[1]);
+    else for (int fd : output) close(fd);
+    close(errors[1]);
+    if (c.read == 0) close(keyboard[1]);  // the first pause reads the end of the input
+    bool waited = c.read == 0 || await([pid] { return waits_polling(pid); });
+    if (waited && c.read != 0) kill(pid, c.read);
+    waited = waited && await([pid] { return waits_writing(pid, 2); });
+    if (!waited) kill(pid, SIGKILL);
+    EXPECT_TRUE(waited) << "the program never wrote to its standard error";
+    for (int signal : c.later) {
+      if (!waited) break;
+      kill(pid, signal);
+      EXPECT_TRUE(await([pid, signal] { return !signal_pending(pid, signal); }));
+    }
+
+    std::string errors_written;
+    char buf[4096];
+    for (ssize_t n; (n = read(errors[0], buf, sizeof buf)) > 0;) errors_written.append(buf, static_cast<std::size_t>(n));
+    close(errors[0]);
+    if (c.read != 0) close(keyboard[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(ending(status), c.ends);
+    const std::size_t filled = errors_written.find_first_not_of('.');
+    EXPECT_EQ(filled == std::string::npos ? "" : errors_written.substr(filled), c.lines);
   }
-  close(output[1]);
-  close(errors[1]);
-  const bool waited = await([pid] { return waits_writing(pid, 2); });
-  kill(pid, waited ? SIGHUP : SIGKILL);
-  ASSERT_TRUE(waited) << "the program never wrote to its standard error";
-  EXPECT_TRUE(await([pid] { return !signal_pending(pid, SIGHUP); }));
-
-  std::string errors_written;
-  char buf[4096];
-  for (ssize_t n; (n = read(errors[0], buf, sizeof buf)) > 0;) errors_written.append(buf, static_cast<std::size_t>(n));
-  close(errors[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-
-  // The console failure ended the run before the hang-up came: status 1,
-  // and no line names the signal.
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1)
-      << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "exited");
-  EXPECT_NE(errors_written.find("vorandel: the console output could not be written (Broken pipe): the run is stopped"),
-            std::string::npos);
-  EXPECT_EQ(errors_written.find("interrupted"), std::string::npos);
 }
 
 }  // namespace

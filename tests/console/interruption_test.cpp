@@ -2,8 +2,10 @@
 // interrupted and ends every wait, even one that had begun; a second
 // Ctrl-C or termination ends the process at once, a hang-up that comes
 // again changes nothing; signals pending together when the first is
-// handled are one interruption; a signal the process was started to ignore
-// stays ignored; the end of the run ends the process by the signal. Each
+// handled are one interruption, whatever order they are handled in; once
+// the run has read how it ends, a later Ctrl-C or termination ends the
+// process by that ending; a signal the process was started to ignore stays
+// ignored; the end of the run ends the process by the signal. Each
 // case runs in a child process, which the signals cannot outlive.
 #include "console/interruption.h"
 
@@ -96,11 +98,15 @@ TEST(Interruption, TheProcessEndsByTheSignal) {
 // Sends the signals while the three are blocked, then unblocks them: they
 // are all pending when the first is handled, the hang-up first, as when a
 // session that ends sends a termination and a hang-up straight after.
-void raise_together(std::initializer_list<int> signals) {
-  sigset_t three, before;
-  sigemptyset(&three);
-  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&three, s);
-  sigprocmask(SIG_BLOCK, &three, &before);
+// Where one is to be handled first, it alone is not blocked: it is handled
+// as soon as it is sent, after the others, which are pending then, as when
+// the kernel hands it over before the others arrive.
+void raise_together(std::initializer_list<int> signals, int handled_first) {
+  sigset_t blocked, before;
+  sigemptyset(&blocked);
+  for (int s : {SIGINT, SIGTERM, SIGHUP})
+    if (s != handled_first) sigaddset(&blocked, s);
+  sigprocmask(SIG_BLOCK, &blocked, &before);
   for (int s : signals) raise(s);
   sigprocmask(SIG_SETMASK, &before, nullptr);
 }
@@ -108,26 +114,67 @@ void raise_together(std::initializer_list<int> signals) {
 TEST(Interruption, SignalsPendingTogetherAreOneInterruption) {
   struct Case {
     const char* what;
-    std::initializer_list<int> together;
+    std::initializer_list<int> together;  // the one handled first is the last
+    int handled_first;                    // 0: the kernel's order, the lowest first
     int ends_by;  // the signal the run ends by
     int later;    // a signal after those: it ends the process at once unless it is a hang-up
   };
   const Case cases[] = {
-      {"a termination and a hang-up", {SIGTERM, SIGHUP}, SIGTERM, SIGHUP},
-      {"a Ctrl-C and a hang-up", {SIGINT, SIGHUP}, SIGINT, SIGTERM},
-      {"a hang-up alone", {SIGHUP}, SIGHUP, SIGINT},
-      {"all three", {SIGINT, SIGTERM, SIGHUP}, SIGINT, SIGINT},
+      {"a termination and a hang-up", {SIGTERM, SIGHUP}, 0, SIGTERM, SIGHUP},
+      {"a Ctrl-C and a hang-up", {SIGINT, SIGHUP}, 0, SIGINT, SIGTERM},
+      {"a hang-up alone", {SIGHUP}, 0, SIGHUP, SIGINT},
+      {"all three", {SIGINT, SIGTERM, SIGHUP}, 0, SIGINT, SIGINT},
+      {"a Ctrl-C and a termination", {SIGINT, SIGTERM}, 0, SIGINT, SIGHUP},
+      {"a termination handled before a Ctrl-C", {SIGINT, SIGTERM}, SIGTERM, SIGINT, SIGTERM},
+      {"a termination handled before a Ctrl-C and a hang-up", {SIGINT, SIGHUP, SIGTERM}, SIGTERM, SIGINT,
+       SIGHUP},
+      {"a Ctrl-C handled before a termination", {SIGTERM, SIGINT}, SIGINT, SIGINT, SIGINT},
+      {"a hang-up handled before a termination", {SIGTERM, SIGHUP}, SIGHUP, SIGTERM, SIGTERM},
+      {"a termination handled before a hang-up", {SIGHUP, SIGTERM}, SIGTERM, SIGTERM, SIGHUP},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(in_child([&c] {
                 catch_interruptions();
-                raise_together(c.together);
+                raise_together(c.together, c.handled_first);
                 if (interruption_signal() != c.ends_by || wait_unless_interrupted(60000)) return 1;
                 raise(c.later);
                 return 0;
               }),
               c.later == SIGHUP ? 0 : 128 + c.later);
+  }
+}
+
+TEST(Interruption, OnceTheEndingIsReadALaterSignalEndsTheProcessByIt) {
+  constexpr int kStatus = 7;  // the status the run was about to exit with
+  struct Case {
+    const char* what;
+    int before;                          // the signal read with the ending; 0: none came
+    std::initializer_list<int> after;    // the signals that come after the reading
+    int ends;  // 128 + the signal that ends the process, kStatus, or 0 when the run goes on
+  };
+  const Case cases[] = {
+      {"a termination after a Ctrl-C", SIGINT, {SIGTERM}, 128 + SIGINT},
+      {"a Ctrl-C after a termination", SIGTERM, {SIGINT}, 128 + SIGTERM},
+      {"a Ctrl-C after a hang-up", SIGHUP, {SIGINT}, 128 + SIGHUP},
+      {"a termination after a hang-up", SIGHUP, {SIGTERM}, 128 + SIGHUP},
+      {"a hang-up that comes again", SIGHUP, {SIGHUP}, 0},
+      {"a hang-up after a Ctrl-C", SIGINT, {SIGHUP}, 0},
+      {"a first signal after the reading", 0, {SIGINT}, 0},
+      {"a termination after a first Ctrl-C", 0, {SIGINT, SIGTERM}, kStatus},
+      {"a Ctrl-C after a first hang-up", 0, {SIGHUP, SIGINT}, kStatus},
+      {"a hang-up after a first hang-up", 0, {SIGHUP, SIGHUP}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(in_child([&c] {
+                catch_interruptions();
+                if (c.before != 0) raise(c.before);
+                if (read_run_ending(kStatus) != c.before) return 1;
+                for (int s : c.after) raise(s);
+                return 0;
+              }),
+              c.ends);
   }
 }
 

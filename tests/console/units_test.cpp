@@ -2,10 +2,13 @@
 // limit) is remembered by the unit, reported by every later write, flush
 // and close, and the lines written are those the file really holds. Its
 // input: a line longer than the bound is a read error, which holds no more
-// than the bound in memory. Lines held back on the console.
+// than the bound in memory. Lines held back on the console. A line on
+// standard error is written whole.
 #include "console/units.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -233,6 +236,25 @@ TEST_F(UnitsTest, DevicesAreNotOpenedToBeRead) {
   EXPECT_EQ(line, "fed line");
   feeder.join();
   unit_close(kUnit);
+}
+
+// Standard error is a pipe in packet mode here, where every read takes what
+// one write wrote: a line written in pieces would come without its line
+// feed, as it would to a reader that a signal stops in between.
+TEST(ProcessErrorLine, TheLineGoesOutInOneWrite) {
+  int packets[2];
+  ASSERT_EQ(pipe2(packets, O_DIRECT), 0);
+  const int saved = dup(2);
+  dup2(packets[1], 2);
+  process_error_line("vorandel: the run was interrupted by SIGINT: it ended as at the end of its input");
+  dup2(saved, 2);
+  close(saved);
+  close(packets[1]);
+  char buf[4096];
+  const ssize_t n = read(packets[0], buf, sizeof buf);
+  close(packets[0]);
+  EXPECT_EQ(std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0),
+            "vorandel: the run was interrupted by SIGINT: it ended as at the end of its input\n");
 }
 
 }  // namespace

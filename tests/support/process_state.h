@@ -20,13 +20,31 @@ inline bool signal_pending(pid_t pid, int signal) {
   return false;
 }
 
-// Whether the process waits in a write to the file descriptor.
-inline bool waits_writing(pid_t pid, int fd) {
+// The system call the process waits in, -1 for none, and its first
+// argument as /proc shows it ("0x2").
+inline long waiting_call(pid_t pid, std::string& first_argument) {
   std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
   long number = -1;
+  if (!(syscall >> number >> first_argument)) return -1;
+  return number;
+}
+
+// Whether the process waits in a write to the file descriptor.
+inline bool waits_writing(pid_t pid, int fd) {
   std::string first_argument;
-  if (!(syscall >> number >> first_argument)) return false;
+  const long number = waiting_call(pid, first_argument);
   std::ostringstream want;
   want << "0x" << std::hex << fd;
   return number == SYS_write && first_argument == want.str();
+}
+
+// Whether the process waits in a poll: for an answer, where its console
+// input has none yet.
+inline bool waits_polling(pid_t pid) {
+  std::string first_argument;
+  const long number = waiting_call(pid, first_argument);
+#ifdef SYS_poll
+  if (number == SYS_poll) return true;
+#endif
+  return number == SYS_ppoll;
 }
