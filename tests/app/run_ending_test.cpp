@@ -45,6 +45,17 @@ bool await(Condition condition) {
   return true;
 }
 
+// Whether the process has handled the signal: it is no longer pending, and
+// the process has gone back to its write on standard error, or has ended.
+// A signal sent after that cannot come together with this one.
+bool handled(pid_t pid, int signal) {
+  if (signal_pending(pid, signal)) return false;
+  siginfo_t info{};
+  if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+    return true;
+  return waits_writing(pid, 2);
+}
+
 // How the process ended: its exit status, or 128 + the signal that ended it.
 int ending(int status) { return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status); }
 
@@ -100,7 +111,7 @@ TEST(RunEnding, SignalsWhileTheLastLinesAreWrittenEndTheProcessAsTheySay) {
     for (int signal : c.later) {
       if (!waited) break;
       kill(pid, signal);
-      EXPECT_TRUE(await([pid, signal] { return !signal_pending(pid, signal); }));
+      EXPECT_TRUE(await([pid, signal] { return handled(pid, signal); }));
     }
 
     std::string errors_written;

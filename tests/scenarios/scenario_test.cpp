@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -65,9 +66,11 @@ struct Console {
   // holds their text.
   std::vector<int> signals;
   std::string signal_after;
-  // The run is stopped while they are sent and continued after, so that
-  // they are all pending when it runs again.
-  bool signals_together = false;
+  // How they are sent: back to back to the running program; while it is
+  // stopped, so that they are all pending when it runs again (Together);
+  // or the first alone, and the others once the kernel hands the first
+  // over, so that they are pending when its handler looks (FirstAlone).
+  enum class Sending { BackToBack, Together, FirstAlone } sending = Sending::BackToBack;
   // A signal sent again and again once that one has been delivered, about
   // every 0.1 ms, until the run ends: the hang-ups of a closed terminal.
   int signal_again = 0;
@@ -85,16 +88,26 @@ std::vector<int> signal_numbers(const std::string& names) {
   return numbers;
 }
 
-// Sends the signals back to back; with `together`, while the process is
-// stopped, so that none of them is handled before the last is sent.
-void send_signals(pid_t pid, const std::vector<int>& signals, bool together) {
-  if (together) {
+// Sends the signals back to back, or as `sending` says.
+void send_signals(pid_t pid, const std::vector<int>& signals, Console::Sending sending) {
+  siginfo_t info{};
+  if (sending == Console::Sending::FirstAlone) {
+    // Traced, the run stops where the kernel hands the first signal over,
+    // before its handler runs; it goes on with it, no longer traced, once
+    // the others are pending.
+    ptrace(PTRACE_SEIZE, pid, nullptr, nullptr);
+    kill(pid, signals.front());
+    waitid(P_PID, static_cast<id_t>(pid), &info, WSTOPPED | WEXITED | WNOWAIT);
+    for (auto s = signals.begin() + 1; s != signals.end(); ++s) kill(pid, *s);
+    ptrace(PTRACE_DETACH, pid, nullptr, info.si_status);
+    return;
+  }
+  if (sending == Console::Sending::Together) {
     kill(pid, SIGSTOP);
-    siginfo_t info{};
     waitid(P_PID, static_cast<id_t>(pid), &info, WSTOPPED | WEXITED | WNOWAIT);
   }
   for (int signal : signals) kill(pid, signal);
-  if (together) kill(pid, SIGCONT);
+  if (sending == Console::Sending::Together) kill(pid, SIGCONT);
 }
 
 // Takes what the pipe holds, up to `left` bytes, without waiting; closes
@@ -193,7 +206,7 @@ RunResult run_binary(const fs::path& dir, const fs::path& input, rlim_t file_siz
     drain(reader, left);
     feed(keyboard, typed, fed);
     if (!signalled && transcript_holds(out, console.signal_after)) {
-      send_signals(pid, console.signals, console.signals_together);
+      send_signals(pid, console.signals, console.sending);
       signalled = true;
       // The second signal follows as soon as the first is delivered, while
       // the run is sure to be still finishing its files.
@@ -321,7 +334,9 @@ TEST_P(Scenario, Runs) {
     } else if (line.rfind("signal again ", 0) == 0) {
       console.signal_again = signal_number(line.substr(13));
     } else if (line == "signals together") {
-      console.signals_together = true;
+      console.sending = Console::Sending::Together;
+    } else if (line == "signals first alone") {
+      console.sending = Console::Sending::FirstAlone;
     } else if (line.rfind("signal ", 0) == 0) {
       // "signal NAMES TEXT": NAMES are INT, TERM or HUP, separated by commas.
       std::string rest = line.substr(7);
