@@ -45,6 +45,15 @@ bool await(Condition condition) {
   return true;
 }
 
+// The writing end of a pipe whose reader has gone, as a console output
+// whose terminal has closed.
+int reader_gone() {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  close(fds[0]);
+  return fds[1];
+}
+
 // Whether the process has handled the signal: it is no longer pending, and
 // the process has gone back to its write on standard error, or has ended.
 // A signal sent after that cannot come together with this one.
@@ -82,25 +91,23 @@ TEST(RunEnding, SignalsWhileTheLastLinesAreWrittenEndTheProcessAsTheySay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    int keyboard[2], output[2], errors[2];
+    int keyboard[2], errors[2];
     ASSERT_EQ(pipe(keyboard), 0);
-    ASSERT_EQ(pipe(output), 0);
     ASSERT_EQ(pipe(errors), 0);
-    if (c.read == 0) close(output[0]);  // the console's reader has gone
+    const int console = c.read == 0 ? reader_gone() : open("/dev/null", O_WRONLY);
+    ASSERT_GE(console, 0);
     fill(errors[1]);
     const TempFolder folder;
     const pid_t pid = fork();
     if (pid == 0) {
       close(keyboard[1]);
-      const int out = c.read == 0 ? output[1] : open("/dev/null", O_WRONLY);
-      if (out < 0 || dup2(keyboard[0], 0) < 0 || dup2(out, 1) < 0 || dup2(errors[1], 2) < 0) _exit(127);
+      if (dup2(keyboard[0], 0) < 0 || dup2(console, 1) < 0 || dup2(errors[1], 2) < 0) _exit(127);
       if (chdir(folder.path().c_str()) != 0) _exit(127);
       execl(VORANDEL_BINARY, VORANDEL_BINARY, static_cast<char*>(nullptr));
       _exit(127);
     }
     close(keyboard[0]);
-    if (c.read == 0) close(output[1]);
-    else for (int fd : output) close(fd);
+    close(console);
     close(errors[1]);
     if (c.read == 0) close(keyboard[1]);  // the first pause reads the end of the input
     bool waited = c.read == 0 || await([pid] { return waits_polling(pid); });
